@@ -1,0 +1,142 @@
+#include "platform/headless/headless_app.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/json.h"
+#include "screens/app.h"
+
+#ifndef VALQUEN_SOURCE_ASSETS
+#define VALQUEN_SOURCE_ASSETS "assets"
+#endif
+
+namespace vq {
+
+std::string default_assets_dir() {
+  return VALQUEN_SOURCE_ASSETS;
+}
+
+namespace {
+// A 320x50 dp banner, in the display's pixels.
+void size_banner_for(RecordingAds& ads, const DisplayMetrics& display) {
+  const double density = display.ydpi / 160.0;
+  ads.set_banner_size(static_cast<int>(std::lround(320 * density)),
+                      static_cast<int>(std::lround(50 * density)));
+}
+}  // namespace
+
+HeadlessApp::HeadlessApp(const HeadlessOptions& options)
+    : assets_(options.assets_dir.empty() ? default_assets_dir() : options.assets_dir,
+              options.sounds_dir),
+      os_(options.platform),
+      display_(options.display) {
+  size_banner_for(ads_, options.display);
+  audio_ = make_headless_audio(assets_, os_);
+  std::vector<std::string> errors;
+  SpriteSet sprites = SpriteSet::load(assets_, &errors);
+  for (const std::string& error : errors) os_.log(error);
+  Services services{audio_.get(), &drawing_, &input_, &display_, &os_, &ads_};
+  scene_ = std::make_unique<Scene>(services, std::move(sprites));
+  scene_->set_fps(options.fps);
+  install_app(*scene_);
+}
+
+void HeadlessApp::start(std::string_view room) {
+  scene_->start(room);
+}
+
+void HeadlessApp::run_frames(int count) {
+  for (int i = 0; i < count; ++i) scene_->run_frame();
+}
+
+namespace {
+std::string string_array(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + json::quote(items[i]);
+  return out + "]";
+}
+
+std::string elements_json(const Scene& scene) {
+  std::string out = "[";
+  bool first = true;
+  for (const Instance* instance : scene.instances()) {
+    json::Object o;
+    o.add("kind", instance->kind->name).add("x", instance->x).add("y", instance->y);
+    o.add("depth", instance->depth);
+    if (auto box = scene.press_box(*instance)) {
+      o.add_raw("box", "[" + json::number(box->left) + "," + json::number(box->top) + "," +
+                           json::number(box->right) + "," + json::number(box->bottom) + "]");
+    } else {
+      o.add_raw("box", "null");
+    }
+    out += (first ? "" : ",") + o.text();
+    first = false;
+  }
+  return out + "]";
+}
+
+std::string playbacks_json(const AudioService& audio) {
+  std::string out = "[";
+  bool first = true;
+  for (const PlaybackInfo& p : audio.playbacks()) {
+    json::Object o;
+    o.add("handle", static_cast<double>(p.handle)).add("sound", audio.sound_name(p.sound));
+    o.add("priority", p.priority).add("loop", p.loop).add("paused", p.paused);
+    o.add("position", p.position);
+    out += (first ? "" : ",") + o.text();
+    first = false;
+  }
+  return out + "]";
+}
+
+std::string start_positions_json(const AudioService& audio) {
+  json::Object o;
+  for (const auto& [sound, seconds] : audio.start_positions())
+    o.add(audio.sound_name(sound), seconds);
+  return o.text();
+}
+
+// Instances of kinds with a dump group, gathered into one array per group.
+void add_dump_groups(const Scene& scene, json::Object& dump) {
+  std::vector<std::pair<std::string, std::string>> groups;
+  for (const Instance* instance : scene.instances()) {
+    const ElementKind& kind = *instance->kind;
+    if (kind.dump_group.empty() || !kind.dump) continue;
+    json::Object o;
+    o.add("kind", kind.name);
+    std::string fields = kind.dump(scene, *instance);
+    std::string entry = "{" + o.members() + (fields.empty() ? "" : "," + fields) + "}";
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const auto& g) { return g.first == kind.dump_group; });
+    if (group == groups.end()) {
+      groups.emplace_back(kind.dump_group, entry);
+    } else {
+      group->second += "," + entry;
+    }
+  }
+  for (const auto& [name, entries] : groups) dump.add_raw(name, "[" + entries + "]");
+}
+}  // namespace
+
+std::string HeadlessApp::dump_json() const {
+  const Scene& scene = *scene_;
+  json::Object dump;
+  dump.add("frame", static_cast<double>(scene.frame_count())).add("room", scene.room());
+  dump.add("ended", scene.ended());
+  dump.add_raw("elements", elements_json(scene));
+  dump.add_raw("playbacks", playbacks_json(*audio_));
+  dump.add_raw("start_positions", start_positions_json(*audio_));
+  add_dump_groups(scene, dump);
+  std::string draws = "[";
+  for (size_t i = 0; i < drawing_.ops().size(); ++i) {
+    draws += (i ? "," : "") + draw_op_json(drawing_.ops()[i]);
+  }
+  dump.add_raw("draws", draws + "]");
+  dump.add_raw("urls", string_array(os_.urls()));
+  dump.add_raw("shares", string_array(os_.shares()));
+  dump.add_raw("log", string_array(os_.log_lines()));
+  dump.add_raw("ads", string_array(ads_.calls()));
+  return dump.text();
+}
+
+}  // namespace vq

@@ -1,0 +1,63 @@
+// The whole app on headless services: the real kinds, rooms and mixer, with
+// a clock that advances exactly one frame per frame. The scenario runner and
+// the tests drive it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_services.h"
+#include "platform/headless/recording_drawing.h"
+#include "runtime/audio_service.h"
+#include "runtime/scene.h"
+
+namespace vq {
+
+struct HeadlessOptions {
+  std::string assets_dir;  // empty: the source tree's assets
+  std::string sounds_dir;  // empty: assets_dir/sounds
+  DisplayMetrics display{1080, 2340, 420};
+  double fps = 60;
+  std::string platform = "Linux";
+};
+
+// The source tree's assets folder, as configured at build time.
+std::string default_assets_dir();
+
+// The audio service the headless app uses: the real mixer, clock-driven.
+std::unique_ptr<AudioService> make_headless_audio(const AssetReader& assets, OsService& os);
+
+class HeadlessApp {
+ public:
+  explicit HeadlessApp(const HeadlessOptions& options = {});
+  HeadlessApp(const HeadlessApp&) = delete;
+  HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+  // Enters the start room, or `room` when given.
+  void start(std::string_view room = {});
+  void run_frames(int count);
+
+  Scene& scene() { return *scene_; }
+  ScriptedInput& input() { return input_; }
+  RecordingDrawing& drawing() { return drawing_; }
+  RecordingOs& os() { return os_; }
+  RecordingAds& ads() { return ads_; }
+  FixedDisplay& display() { return display_; }
+  AudioService& audio() { return *audio_; }
+  const AssetReader& assets() const { return assets_; }
+
+  // The scenario dump: one JSON object.
+  std::string dump_json() const;
+
+ private:
+  FolderAssets assets_;
+  ScriptedInput input_;
+  RecordingDrawing drawing_;
+  RecordingOs os_;
+  RecordingAds ads_;
+  FixedDisplay display_;
+  std::unique_ptr<AudioService> audio_;
+  std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace vq

@@ -1,0 +1,32 @@
+// A few helpers for writing JSON by hand, for the scenario dump.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vq::json {
+
+// Shortest text that reads back as the same double; null for NaN or infinity.
+std::string number(double value);
+// A quoted, escaped string.
+std::string quote(std::string_view text);
+
+// Builds the members of one object: "k":v,"k2":v2 (braces added by text()).
+class Object {
+ public:
+  Object& add(std::string_view key, double value);
+  Object& add(std::string_view key, int value) { return add(key, static_cast<double>(value)); }
+  Object& add(std::string_view key, bool value);
+  Object& add(std::string_view key, std::string_view value);
+  Object& add(std::string_view key, const char* value) { return add(key, std::string_view(value)); }
+  Object& add_raw(std::string_view key, std::string_view json);
+  // Members only, no braces.
+  const std::string& members() const { return members_; }
+  std::string text() const { return "{" + members_ + "}"; }
+
+ private:
+  void key(std::string_view key);
+  std::string members_;
+};
+
+}  // namespace vq::json

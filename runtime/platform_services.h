@@ -1,0 +1,90 @@
+// The services other than audio and drawing that the runtime and the app use:
+// pointer and keyboard input, display metrics, the operating system, the ads
+// SDK, and reading asset files.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vq {
+
+// What the input devices did during one frame, pointer in room units.
+struct InputState {
+  double pointer_x = 0;
+  double pointer_y = 0;
+  bool pressed = false;    // primary button or touch went down this frame
+  bool released = false;   // ... went up this frame (both may be true)
+  bool backspace = false;  // Backspace (or the phone's back button) this frame
+};
+
+class InputService {
+ public:
+  virtual ~InputService() = default;
+  virtual InputState sample() = 0;
+};
+
+struct DisplayMetrics {
+  int width_px = 0;
+  int height_px = 0;
+  double ydpi = 160;
+};
+
+class DisplayService {
+ public:
+  virtual ~DisplayService() = default;
+  virtual DisplayMetrics metrics() const = 0;
+};
+
+class OsService {
+ public:
+  virtual ~OsService() = default;
+  // "Android", "iOS", "Linux", ... as SDL_GetPlatform names them.
+  virtual std::string platform() const = 0;
+  virtual void set_power_saving(bool enabled) = 0;
+  virtual void open_url(std::string_view url) = 0;
+  virtual void share(std::string_view text) = 0;
+  virtual void log(std::string_view line) = 0;
+  virtual void exit_app() = 0;
+};
+
+// An asynchronous notification: a key-value record (numbers stay numbers).
+using NotificationValue = std::variant<double, std::string>;
+struct Notification {
+  std::map<std::string, NotificationValue, std::less<>> values;
+
+  std::optional<double> number(std::string_view key) const;
+  std::optional<std::string> text(std::string_view key) const;
+};
+
+class AdsService {
+ public:
+  virtual ~AdsService() = default;
+  // Ad request configuration, made before any init.
+  virtual void configure(bool child_directed, bool non_personalized) = 0;
+  virtual void init(std::string_view unit_id) = 0;
+  virtual void init(std::string_view unit_id, std::string_view app_id) = 0;
+  virtual int banner_width() = 0;   // display pixels
+  virtual int banner_height() = 0;  // display pixels
+  virtual void banner_move(double x, double y) = 0;
+  virtual void banner_add(std::string_view unit_id, int size_kind, double x, double y) = 0;
+  virtual void interstitial_load() = 0;
+  virtual std::string interstitial_status() = 0;
+  virtual void interstitial_show() = 0;
+  // Notifications the SDK produced since the last call; polled every frame.
+  virtual std::vector<Notification> take_notifications() { return {}; }
+};
+
+// Reads asset files by path relative to the assets root (an APK or bundle on
+// a phone). Returns nothing when the file is missing or unreadable.
+class AssetReader {
+ public:
+  virtual ~AssetReader() = default;
+  virtual std::optional<std::string> read(std::string_view path) const = 0;
+};
+
+}  // namespace vq

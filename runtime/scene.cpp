@@ -1,0 +1,313 @@
+#include "runtime/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vq {
+
+namespace {
+// Guards against handlers that keep creating elements or changing rooms from
+// their own creation: the frame goes on instead of hanging.
+constexpr int kMaxStepPasses = 64;
+constexpr int kMaxRoomChangesPerCall = 16;
+}  // namespace
+
+double display_py(const DisplayMetrics& metrics) {
+  const double density = metrics.ydpi > 0 ? metrics.ydpi / 160.0 : 1.0;
+  return metrics.height_px / density;
+}
+
+DisplayClass display_class_of(double py) {
+  return py <= 720 ? DisplayClass::short_display : DisplayClass::tall_display;
+}
+
+void KindSet::add(KindId kind) {
+  if (kind < 0) return;
+  if (static_cast<size_t>(kind) >= members_.size()) members_.resize(kind + 1, false);
+  members_[kind] = true;
+}
+
+bool KindSet::contains(KindId kind) const {
+  return kind >= 0 && static_cast<size_t>(kind) < members_.size() && members_[kind];
+}
+
+Scene::Scene(Services services, SpriteSet sprites)
+    : services_(services), sprites_(std::move(sprites)) {}
+
+// --- Registration -------------------------------------------------------------
+
+KindId Scene::add_kind(ElementKind kind) {
+  if (KindId existing = find_kind(kind.name); existing != kNoKind) {
+    *kinds_[existing] = std::move(kind);
+    return existing;
+  }
+  kinds_.push_back(std::make_unique<ElementKind>(std::move(kind)));
+  return static_cast<KindId>(kinds_.size() - 1);
+}
+
+KindId Scene::find_kind(std::string_view name) const {
+  for (size_t i = 0; i < kinds_.size(); ++i) {
+    if (kinds_[i]->name == name) return static_cast<KindId>(i);
+  }
+  return kNoKind;
+}
+
+void Scene::add_room(Room room) {
+  for (Room& existing : rooms_) {
+    if (existing.name == room.name) {
+      existing = std::move(room);
+      return;
+    }
+  }
+  rooms_.push_back(std::move(room));
+}
+
+bool Scene::has_room(std::string_view name) const {
+  return std::any_of(rooms_.begin(), rooms_.end(), [&](const Room& r) { return r.name == name; });
+}
+
+// --- Handlers and deferred room changes ---------------------------------------
+
+void Scene::call(const Handler& handler, Instance& instance) {
+  if (!handler || ended_) return;
+  ++handler_depth_;
+  handler(*this, instance);
+  --handler_depth_;
+  if (handler_depth_ == 0) after_handler();
+}
+
+void Scene::call_notify(Instance& instance, const Notification& notification) {
+  const NotifyHandler& handler = instance.kind->on_notify;
+  if (!handler || ended_) return;
+  ++handler_depth_;
+  handler(*this, instance, notification);
+  --handler_depth_;
+  if (handler_depth_ == 0) after_handler();
+}
+
+// The outermost handler has returned: a room change asked for meanwhile
+// happens now. A room whose layout asks for another room change on creation
+// is left after its layout is placed.
+void Scene::after_handler() {
+  if (changing_room_) return;
+  for (int i = 0; i < kMaxRoomChangesPerCall && pending_room_ && !ended_; ++i) {
+    std::string name = std::move(*pending_room_);
+    pending_room_.reset();
+    change_room_now(name);
+  }
+  pending_room_.reset();
+}
+
+void Scene::change_room_now(const std::string& name) {
+  changing_room_ = true;
+  for (Instance* instance : instances()) {
+    if (instance->alive) call(instance->kind->on_room_end, *instance);
+  }
+  // Removal handlers may create elements; those go with the room too.
+  for (int pass = 0; pass < kMaxStepPasses; ++pass) {
+    std::vector<Instance*> live = instances();
+    if (live.empty()) break;
+    for (Instance* instance : live) remove(*instance);
+  }
+  room_ = name;
+  auto room =
+      std::find_if(rooms_.begin(), rooms_.end(), [&](const Room& r) { return r.name == name; });
+  if (room != rooms_.end()) {
+    for (const Placement& placement : room->layout) {
+      if (pending_room_ || ended_) break;
+      KindId kind = find_kind(placement.kind);
+      if (kind != kNoKind) create(kind, placement.x, placement.y);
+    }
+  }
+  changing_room_ = false;
+}
+
+// --- Operations ---------------------------------------------------------------
+
+Instance& Scene::create(KindId kind, double x, double y) {
+  return create(kind, x, y, kinds_[kind]->depth);
+}
+
+Instance& Scene::create(KindId kind, double x, double y, double depth) {
+  auto instance = std::make_unique<Instance>();
+  instance->id = next_id_++;
+  instance->kind = kinds_[kind].get();
+  instance->kind_id = kind;
+  instance->x = x;
+  instance->y = y;
+  instance->depth = depth;
+  if (instance->kind->fields) instance->fields = instance->kind->fields();
+  Instance& created = *instance;
+  instances_.push_back(std::move(instance));
+  call(created.kind->on_create, created);
+  return created;
+}
+
+void Scene::remove(Instance& instance) {
+  if (!instance.alive) return;
+  instance.alive = false;
+  call(instance.kind->on_remove, instance);
+}
+
+void Scene::remove_kind(KindId kind) {
+  for (Instance* instance : instances()) {
+    if (instance->alive && instance->kind_id == kind) remove(*instance);
+  }
+}
+
+void Scene::remove_kinds(const KindSet& kinds) {
+  for (Instance* instance : instances()) {
+    if (instance->alive && kinds.contains(instance->kind_id)) remove(*instance);
+  }
+}
+
+void Scene::goto_room(std::string_view name) {
+  if (ended_ || !has_room(name)) return;
+  pending_room_ = std::string(name);
+  if (handler_depth_ == 0) after_handler();
+}
+
+void Scene::end_app() {
+  if (ended_) return;
+  ended_ = true;
+  pending_room_.reset();
+  if (services_.os) services_.os->exit_app();
+}
+
+void Scene::stop_all_sound() {
+  if (services_.audio) services_.audio->stop_all();
+}
+
+// --- The loop -------------------------------------------------------------------
+
+void Scene::start(std::string_view room) {
+  goto_room(room.empty() ? std::string_view(start_room_) : room);
+}
+
+void Scene::post_notification(Notification notification) {
+  notifications_.push_back(std::move(notification));
+}
+
+void Scene::run_frame() {
+  if (ended_) return;
+  input_ = services_.input ? services_.input->sample() : InputState{};
+  deliver_press();
+  deliver_notifications();
+  run_step_handlers();
+  draw();
+  sweep();
+  if (ended_) return;
+  if (services_.audio) services_.audio->frame_elapsed(1.0 / fps_);
+  ++frame_;
+}
+
+void Scene::deliver_press() {
+  if (!input_.pressed || ended_) return;
+  Instance* target = nullptr;
+  for (Instance* instance : instances()) {
+    if (!instance->kind->on_press) continue;
+    auto box = press_box(*instance);
+    if (!box || !box->contains(input_.pointer_x, input_.pointer_y)) continue;
+    // Frontmost: smaller depth; at equal depth the newer one is drawn on top.
+    if (!target || instance->depth <= target->depth) target = instance;
+  }
+  if (target) call(target->kind->on_press, *target);
+}
+
+void Scene::deliver_notifications() {
+  if (services_.ads) {
+    for (Notification& n : services_.ads->take_notifications())
+      notifications_.push_back(std::move(n));
+  }
+  while (!notifications_.empty() && !ended_) {
+    Notification notification = std::move(notifications_.front());
+    notifications_.pop_front();
+    for (Instance* instance : instances()) {
+      if (instance->alive) call_notify(*instance, notification);
+    }
+  }
+}
+
+void Scene::run_step_handlers() {
+  for (int pass = 0; pass < kMaxStepPasses && !ended_; ++pass) {
+    std::vector<Instance*> batch;
+    for (const auto& instance : instances_) {
+      if (instance->alive && instance->last_step_frame != frame_) batch.push_back(instance.get());
+    }
+    if (batch.empty()) return;
+    std::stable_sort(batch.begin(), batch.end(), [](const Instance* a, const Instance* b) {
+      return a->kind->rank < b->kind->rank;
+    });
+    for (Instance* instance : batch) {
+      if (!instance->alive || ended_) continue;
+      instance->last_step_frame = frame_;
+      call(instance->kind->on_step, *instance);
+    }
+  }
+}
+
+void Scene::draw() {
+  if (ended_ || !services_.drawing) return;
+  DrawingService& drawing = *services_.drawing;
+  drawing.begin_frame();
+  std::vector<Instance*> order = instances();
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  for (Instance* instance : order) {
+    if (!instance->alive || ended_) continue;
+    if (instance->kind->on_draw) {
+      call(instance->kind->on_draw, *instance);
+    } else if (const Sprite* sprite = instance->kind->sprite) {
+      int frame = static_cast<int>(std::floor(instance->frame)) % sprite->frames;
+      if (frame < 0) frame += sprite->frames;
+      drawing.sprite(*sprite, frame, instance->x, instance->y, instance->angle);
+    }
+  }
+  drawing.end_frame();
+}
+
+void Scene::sweep() {
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i->alive; });
+}
+
+// --- Queries --------------------------------------------------------------------
+
+DisplayMetrics Scene::display() const {
+  return services_.display ? services_.display->metrics() : DisplayMetrics{};
+}
+
+std::vector<Instance*> Scene::instances() const {
+  std::vector<Instance*> live;
+  live.reserve(instances_.size());
+  for (const auto& instance : instances_) {
+    if (instance->alive) live.push_back(instance.get());
+  }
+  return live;
+}
+
+std::vector<Instance*> Scene::instances_of(KindId kind) const {
+  std::vector<Instance*> found;
+  for (const auto& instance : instances_) {
+    if (instance->alive && instance->kind_id == kind) found.push_back(instance.get());
+  }
+  return found;
+}
+
+Instance* Scene::newest(KindId kind) const {
+  for (auto it = instances_.rbegin(); it != instances_.rend(); ++it) {
+    if ((*it)->alive && (*it)->kind_id == kind) return it->get();
+  }
+  return nullptr;
+}
+
+std::optional<Box> Scene::press_box(const Instance& instance) const {
+  if (!instance.kind->sprite) return std::nullopt;
+  return sprite_box(*instance.kind->sprite, instance.x, instance.y);
+}
+
+void keep_awake(Scene& scene) {
+  const std::string platform = scene.os().platform();
+  if (platform == "Android" || platform == "iOS") scene.os().set_power_saving(false);
+}
+
+}  // namespace vq

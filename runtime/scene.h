@@ -1,0 +1,174 @@
+// The scene runtime: element kinds, rooms, instances and the frame loop.
+//
+// Decisions this runtime fixes (each has a test in tests/runtime_test.cpp):
+// - A press goes to the frontmost element under the pointer that has a press
+//   handler, and only to it. The candidates are the elements alive when the
+//   press is delivered; elements created by the press's handler do not get it.
+// - Per-frame handlers run in rank order, then creation order. Elements created
+//   during a frame (by the press, a notification or another per-frame handler)
+//   run their per-frame handler in that same frame, before drawing, so every
+//   element steps before it is first drawn and a screen change never shows an
+//   empty frame.
+// - Draw order: larger depth first (smaller depth on top); equal depths in
+//   creation order, so of two elements at one depth the newer is on top.
+// - Creation and removal handlers run at once, inside the call.
+// - A handler that removes its own element runs to its end. A room change
+//   asked for inside a handler happens when the outermost handler returns:
+//   room-end handlers of every element, then every element is removed (with
+//   its removal handler), then the new room's layout is placed. Going to the
+//   current room starts it afresh. No handler of the old room runs after that.
+// - Ending the app stops the loop when the current handler returns; no
+//   room-end handler runs and later frames do nothing.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/audio_service.h"
+#include "runtime/drawing_service.h"
+#include "runtime/element.h"
+#include "runtime/platform_services.h"
+#include "runtime/sprite.h"
+
+namespace vq {
+
+struct Services {
+  AudioService* audio = nullptr;
+  DrawingService* drawing = nullptr;
+  InputService* input = nullptr;
+  DisplayService* display = nullptr;
+  OsService* os = nullptr;
+  AdsService* ads = nullptr;
+};
+
+struct Placement {
+  std::string kind;
+  double x = 0, y = 0;
+};
+
+struct Room {
+  std::string name;
+  std::vector<Placement> layout;
+};
+
+// The room is a fixed field of room units; front ends scale it to the display.
+inline constexpr double kRoomWidth = 480;
+inline constexpr double kRoomHeight = 640;
+
+enum class DisplayClass { short_display, tall_display };
+
+// Display height in density-independent units: height px / (ydpi / 160).
+double display_py(const DisplayMetrics& metrics);
+DisplayClass display_class_of(double py);
+
+// A set of kinds, for removing all their instances at once.
+class KindSet {
+ public:
+  void add(KindId kind);
+  bool contains(KindId kind) const;
+
+ private:
+  std::vector<bool> members_;
+};
+
+class Scene {
+ public:
+  Scene(Services services, SpriteSet sprites);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // --- Registration ---------------------------------------------------------
+  KindId add_kind(ElementKind kind);
+  KindId find_kind(std::string_view name) const;  // kNoKind when unknown
+  const ElementKind& kind(KindId id) const { return *kinds_[id]; }
+  int kind_count() const { return static_cast<int>(kinds_.size()); }
+  const Sprite* sprite(std::string_view name) const { return sprites_.find(name); }
+  const SpriteSet& sprites() const { return sprites_; }
+  void add_room(Room room);
+  bool has_room(std::string_view name) const;
+  void set_start_room(std::string_view name) { start_room_ = name; }
+  const std::string& start_room() const { return start_room_; }
+
+  // --- Operations for handlers ----------------------------------------------
+  // The creation handler runs inside the call. Returns the new instance (it
+  // may already be removed again by its own creation handler).
+  Instance& create(KindId kind, double x, double y);
+  Instance& create(KindId kind, double x, double y, double depth);
+  void remove(Instance& instance);
+  void remove_kind(KindId kind);
+  void remove_kinds(const KindSet& kinds);
+  void goto_room(std::string_view name);
+  void end_app();
+  void stop_all_sound();
+
+  // --- The loop ---------------------------------------------------------------
+  void set_fps(double fps) { fps_ = fps; }
+  double fps() const { return fps_; }
+  // Enters the start room (or `room` when given).
+  void start(std::string_view room = {});
+  // One frame: sample input, deliver the press, deliver notifications, run
+  // per-frame handlers, draw, advance time.
+  void run_frame();
+  // Queued for the next frame's notification delivery.
+  void post_notification(Notification notification);
+
+  // --- Queries ----------------------------------------------------------------
+  const InputState& input() const { return input_; }
+  DisplayMetrics display() const;
+  double py() const { return display_py(display()); }
+  DisplayClass display_class() const { return display_class_of(py()); }
+  const Services& services() const { return services_; }
+  AudioService& audio() const { return *services_.audio; }
+  DrawingService& drawing() const { return *services_.drawing; }
+  OsService& os() const { return *services_.os; }
+  AdsService& ads() const { return *services_.ads; }
+
+  const std::string& room() const { return room_; }
+  bool ended() const { return ended_; }
+  std::uint64_t frame_count() const { return frame_; }
+  // Live instances in creation order.
+  std::vector<Instance*> instances() const;
+  std::vector<Instance*> instances_of(KindId kind) const;
+  Instance* newest(KindId kind) const;
+  // The press area: the kind's sprite placed by its origin; none without one.
+  std::optional<Box> press_box(const Instance& instance) const;
+
+ private:
+  void call(const Handler& handler, Instance& instance);
+  void call_notify(Instance& instance, const Notification& notification);
+  void after_handler();
+  void change_room_now(const std::string& name);
+  void deliver_press();
+  void deliver_notifications();
+  void run_step_handlers();
+  void draw();
+  void sweep();
+
+  Services services_;
+  SpriteSet sprites_;
+  std::vector<std::unique_ptr<ElementKind>> kinds_;
+  std::vector<Room> rooms_;
+  std::string start_room_;
+
+  std::vector<std::unique_ptr<Instance>> instances_;
+  InstanceId next_id_ = 1;
+  std::string room_;
+  std::optional<std::string> pending_room_;
+  bool changing_room_ = false;
+  int handler_depth_ = 0;
+  bool ended_ = false;
+  InputState input_;
+  std::deque<Notification> notifications_;
+  std::uint64_t frame_ = 0;
+  double fps_ = 60;
+};
+
+// Keep-awake: on a phone, switch the system's power saving off.
+void keep_awake(Scene& scene);
+
+}  // namespace vq

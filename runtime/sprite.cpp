@@ -1,0 +1,63 @@
+#include "runtime/sprite.h"
+
+#include <sstream>
+
+#include "runtime/platform_services.h"
+
+namespace vq {
+
+std::string Sprite::frame_path(int frame) const {
+  if (frames <= 1) return "sprites/" + name + ".svg";
+  return "sprites/" + name + "_" + std::to_string(frame) + ".svg";
+}
+
+Box sprite_box(const Sprite& sprite, double x, double y) {
+  const double left = x - sprite.xorigin;
+  const double top = y - sprite.yorigin;
+  return {left, top, left + sprite.width, top + sprite.height};
+}
+
+SpriteSet SpriteSet::parse(std::string_view manifest, std::vector<std::string>* errors) {
+  SpriteSet set;
+  std::istringstream in{std::string(manifest)};
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream fields(line);
+    Sprite sprite;
+    if (!(fields >> sprite.name)) continue;  // blank or comment
+    std::string rest;
+    if (!(fields >> sprite.width >> sprite.height >> sprite.xorigin >> sprite.yorigin >>
+          sprite.frames) ||
+        (fields >> rest) || sprite.frames < 1 || sprite.width <= 0 || sprite.height <= 0) {
+      if (errors)
+        errors->push_back("sprite manifest line " + std::to_string(number) + ": bad entry");
+      continue;
+    }
+    set.add(std::move(sprite));
+  }
+  return set;
+}
+
+SpriteSet SpriteSet::load(const AssetReader& assets, std::vector<std::string>* errors) {
+  auto text = assets.read(kSpriteManifestPath);
+  if (!text) {
+    if (errors) errors->push_back(std::string(kSpriteManifestPath) + ": missing");
+    return {};
+  }
+  return parse(*text, errors);
+}
+
+void SpriteSet::add(Sprite sprite) {
+  std::string key = sprite.name;
+  sprites_[key] = std::move(sprite);
+}
+
+const Sprite* SpriteSet::find(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+}  // namespace vq

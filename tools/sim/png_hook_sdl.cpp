@@ -1,0 +1,9 @@
+#include "tools/sim/png_hook.h"
+
+namespace vq::sim {
+
+DumpHook make_png_hook(const std::string&) {
+  return {};
+}
+
+}  // namespace vq::sim
