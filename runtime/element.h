@@ -48,6 +48,9 @@ struct ElementKind {
   Handler on_create, on_step, on_draw, on_press, on_remove, on_room_end;
   NotifyHandler on_notify;
 
+  // App-defined group bits, for removing whole groups of kinds at once.
+  std::uint32_t groups = 0;
+
   // Inspection: the dump lists instances of kinds with a dump group in an
   // array of that name (the player controls under "players").
   std::string dump_group;

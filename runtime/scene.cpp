@@ -41,15 +41,15 @@ KindId Scene::add_kind(ElementKind kind) {
     *kinds_[existing] = std::move(kind);
     return existing;
   }
+  const KindId id = static_cast<KindId>(kinds_.size());
+  kind_ids_[kind.name] = id;
   kinds_.push_back(std::make_unique<ElementKind>(std::move(kind)));
-  return static_cast<KindId>(kinds_.size() - 1);
+  return id;
 }
 
 KindId Scene::find_kind(std::string_view name) const {
-  for (size_t i = 0; i < kinds_.size(); ++i) {
-    if (kinds_[i]->name == name) return static_cast<KindId>(i);
-  }
-  return kNoKind;
+  auto it = kind_ids_.find(std::string(name));
+  return it == kind_ids_.end() ? kNoKind : it->second;
 }
 
 void Scene::add_room(Room room) {
@@ -158,6 +158,12 @@ void Scene::remove_kind(KindId kind) {
 void Scene::remove_kinds(const KindSet& kinds) {
   for (Instance* instance : instances()) {
     if (instance->alive && kinds.contains(instance->kind_id)) remove(*instance);
+  }
+}
+
+void Scene::remove_groups(std::uint32_t mask) {
+  for (Instance* instance : instances()) {
+    if (instance->alive && (instance->kind->groups & mask) != 0) remove(*instance);
   }
 }
 

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/audio_service.h"
@@ -56,9 +57,11 @@ struct Room {
   std::vector<Placement> layout;
 };
 
-// The room is a fixed field of room units; front ends scale it to the display.
+// The room is a fixed field of room units; front ends scale it to the display
+// by its width. Screens use the top 600 units; the band below holds the
+// rooms' own controls, clear of every list and track screen.
 inline constexpr double kRoomWidth = 480;
-inline constexpr double kRoomHeight = 640;
+inline constexpr double kRoomHeight = 760;
 
 enum class DisplayClass { short_display, tall_display };
 
@@ -102,6 +105,8 @@ class Scene {
   void remove(Instance& instance);
   void remove_kind(KindId kind);
   void remove_kinds(const KindSet& kinds);
+  // Removes every instance of the kinds in any of the groups `mask` names.
+  void remove_groups(std::uint32_t mask);
   void goto_room(std::string_view name);
   void end_app();
   void stop_all_sound();
@@ -152,6 +157,7 @@ class Scene {
   Services services_;
   SpriteSet sprites_;
   std::vector<std::unique_ptr<ElementKind>> kinds_;
+  std::unordered_map<std::string, KindId> kind_ids_;
   std::vector<Room> rooms_;
   std::string start_room_;
 

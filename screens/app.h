@@ -4,7 +4,9 @@
 namespace vq {
 
 class Scene;
+class AssetReader;
 
-void install_app(Scene& scene);
+// Reads the catalogue from `assets`; problems go to the debug log.
+void install_app(Scene& scene, const AssetReader& assets);
 
 }  // namespace vq

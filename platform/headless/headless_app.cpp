@@ -38,7 +38,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
   Services services{audio_.get(), &drawing_, &input_, &display_, &os_, &ads_};
   scene_ = std::make_unique<Scene>(services, std::move(sprites));
   scene_->set_fps(options.fps);
-  install_app(*scene_);
+  install_app(*scene_, assets_);
 }
 
 void HeadlessApp::start(std::string_view room) {

@@ -1,0 +1,19 @@
+// The ad controllers: the banner controller o_iklan and the interstitial
+// controller ads_sorrin.
+#pragma once
+
+#include <string>
+
+namespace vq {
+
+class Scene;
+
+// The banner unit id, as the banner controller last stored it.
+extern std::string BANNER_ID;
+
+inline constexpr int kBannerSizeKind = 6;
+inline constexpr double kAdNotificationId = 9817;
+
+void register_ad_controllers(Scene& scene);
+
+}  // namespace vq

@@ -1,0 +1,64 @@
+#include "playback/catalogue.h"
+
+#include <charconv>
+
+#include "runtime/platform_services.h"
+
+namespace vq {
+
+namespace {
+std::vector<std::string_view> split_tabs(std::string_view line) {
+  std::vector<std::string_view> fields;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
+    fields.push_back(line.substr(start, tab - start));
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+}  // namespace
+
+Catalogue Catalogue::parse(std::string_view text, std::vector<std::string>* errors) {
+  Catalogue catalogue;
+  int number = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line[0] == '#') continue;
+    auto fields = split_tabs(line);
+    CatalogueEntry entry;
+    auto [ptr, ec] =
+        std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), entry.index);
+    if (fields.size() != 3 || ec != std::errc() || ptr != fields[0].data() + fields[0].size() ||
+        entry.index != static_cast<int>(catalogue.entries_.size()) || fields[2].empty()) {
+      if (errors) errors->push_back("catalogue line " + std::to_string(number) + ": bad entry");
+      continue;
+    }
+    entry.asset = fields[1];
+    entry.title = fields[2];
+    catalogue.entries_.push_back(std::move(entry));
+  }
+  return catalogue;
+}
+
+Catalogue Catalogue::load(const AssetReader& assets, std::vector<std::string>* errors) {
+  auto text = assets.read(kCataloguePath);
+  if (!text) {
+    if (errors) errors->push_back(std::string(kCataloguePath) + ": missing");
+    return {};
+  }
+  return parse(*text, errors);
+}
+
+std::string Catalogue::title(Track track) const {
+  const int index = track_index(track);
+  if (index < static_cast<int>(entries_.size())) return entries_[index].title;
+  return "Song " + std::to_string(track.number);
+}
+
+}  // namespace vq

@@ -1,0 +1,37 @@
+// The track catalogue: for each track index, its sound asset and its title.
+// assets/catalogue.txt has one track a line, "INDEX<TAB>ASSET<TAB>TITLE",
+// in index order; '#' starts a comment line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playback/track.h"
+
+namespace vq {
+
+class AssetReader;
+
+struct CatalogueEntry {
+  int index = 0;
+  std::string asset;
+  std::string title;
+};
+
+class Catalogue {
+ public:
+  static Catalogue parse(std::string_view text, std::vector<std::string>* errors = nullptr);
+  static Catalogue load(const AssetReader& assets, std::vector<std::string>* errors = nullptr);
+
+  const std::vector<CatalogueEntry>& entries() const { return entries_; }
+  // The title of a track; a plain "Song N" when the catalogue has none.
+  std::string title(Track track) const;
+
+ private:
+  std::vector<CatalogueEntry> entries_;
+};
+
+inline constexpr std::string_view kCataloguePath = "catalogue.txt";
+
+}  // namespace vq

@@ -1,0 +1,36 @@
+#include "playback/track_starter.h"
+
+#include "playback/sound_table.h"
+#include "runtime/scene.h"
+
+namespace vq {
+
+namespace {
+
+struct StarterFields : ElementFields {
+  double sound1check = 0;
+};
+
+ElementKind starter_kind(Track track, std::uint32_t groups) {
+  ElementKind kind;
+  kind.name = family_kind("o_", track);
+  kind.groups = groups;
+  kind.rank = kRankStarter;
+  kind.fields = [] { return std::make_unique<StarterFields>(); };
+  kind.on_create = [](Scene&, Instance& self) { self.as<StarterFields>().sound1check = 0; };
+  kind.on_step = [asset = sound_asset_name(track)](Scene& scene, Instance& self) {
+    auto& fields = self.as<StarterFields>();
+    if (fields.sound1check != 0) return;
+    sound_play(scene.audio(), scene.audio().find_sound(asset));
+    fields.sound1check = 1;
+  };
+  return kind;
+}
+
+}  // namespace
+
+void register_track_starters(Scene& scene, std::uint32_t groups) {
+  for_each_track([&](Track track) { scene.add_kind(starter_kind(track, groups)); });
+}
+
+}  // namespace vq

@@ -1,0 +1,21 @@
+// The rooms and their layouts.
+//   cover       the start room: title art, start (to the menu), share, exit
+//   room4       the main menu: Indonesian and English songs, back to the
+//               cover, the store links, share, silence, quit, the ads
+//   rm_mainind  the Indonesian section: the list button, back to the menu,
+//               silence, the ads
+// Screens (lists, track screens) use the room's top 600 units; the rooms'
+// own controls that outlive clear-screen stand in the band below, so no
+// list entry or track control ever covers them.
+#pragma once
+
+namespace vq {
+
+class Scene;
+
+void register_rooms(Scene& scene);
+
+// A room for trying one track's player alone: dev_player (Indonesian 1).
+inline constexpr const char* kDevPlayerRoom = "dev_player";
+
+}  // namespace vq

@@ -1,0 +1,19 @@
+// The operations every screen change uses.
+#pragma once
+
+namespace vq {
+
+class Scene;
+
+// clear-screen: removes every list, track screen, menu button and figure but
+// `ucing`. Removing a player control stops its track.
+void hapus_objek(Scene& scene);
+// clear-decorations: stops all sound, then removes the five figures.
+void hapus_endog(Scene& scene);
+// show-decorations: clear-decorations, then a fresh set of figures placed by
+// the display class. The creation handler of the list buttons.
+void show_decorations(Scene& scene);
+
+void register_decorations(Scene& scene);
+
+}  // namespace vq

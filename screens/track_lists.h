@@ -1,0 +1,29 @@
+// The list screens: 40 Indonesian and 30 English entries in two columns,
+// with a home button, built inside the current room.
+#pragma once
+
+#include <array>
+
+#include "playback/catalogue.h"
+#include "runtime/scene.h"
+
+namespace vq {
+
+// The English list's rows differ with the button that builds it.
+enum class EnglishRows { from_menu, from_track_screen };
+
+void build_indonesian_list(Scene& scene);
+void build_english_list(Scene& scene, EnglishRows rows);
+
+// Where list entry `number` of a collection stands.
+struct EntryPosition {
+  double x, y;
+};
+EntryPosition indonesian_entry_position(int number);
+EntryPosition english_entry_position(int number, EnglishRows rows);
+
+// Entries j1 ... j40, j1e ... j30e; list buttons object7, object7e; home
+// buttons object34, object250; the English list's picture object77.
+void register_list_kinds(Scene& scene, const Catalogue& catalogue);
+
+}  // namespace vq
