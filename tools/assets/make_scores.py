@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Write assets/scores/*.abc and assets/catalogue.txt from the tune list in tunes.py.
+
+Each tune is given once (one verse, L:1/8, chord symbols in quotes). This script
+adds the header (instrument, accompaniment), a short intro (the last bars of the
+tune), enough verses for 45-110 s, and a closing chord. It checks every bar's
+length so that a typo in a melody is caught here and not by ear.
+
+    python3 tools/assets/make_scores.py        # rewrite scores and catalogue
+"""
+import math
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+from tunes import INDONESIAN, ENGLISH  # noqa: E402
+
+# General MIDI programs (0-based, as abc2midi wants them) that suit children.
+LEADS = [
+    (10, "music box"), (12, "marimba"), (8, "celesta"), (9, "glockenspiel"),
+    (0, "piano"), (13, "xylophone"), (11, "vibraphone"),
+]
+CHORDS = [(24, "nylon guitar"), (46, "harp"), (4, "electric piano"), (0, "piano")]
+BASSES = [(32, "acoustic bass"), (33, "finger bass")]
+GCHORD = {"4/4": "fzczfzcz", "3/4": "fzczcz", "2/4": "fzcz", "6/8": "fzcfzc"}
+BAR_EIGHTHS = {"4/4": 8, "3/4": 6, "2/4": 4, "6/8": 6}
+INTRO_BARS = {"4/4": 2, "3/4": 4, "2/4": 4, "6/8": 2}
+MIN_S, MAX_S = 45.0, 110.0
+
+NOTE = re.compile(r"(\[[^\]]*\]|[=^_]*[A-Ga-gz][,']*)(\d*)(/*)(\d*)")
+
+
+def strip(bar):
+    bar = re.sub(r'"[^"]*"', "", bar)
+    return re.sub(r"![^!]*!", "", bar)
+
+
+def bar_len(bar):
+    """Length of one bar in eighth notes (L:1/8)."""
+    total = 0.0
+    s = strip(bar)
+    trip = 0
+    i = 0
+    while i < len(s):
+        if s.startswith("(3", i):
+            trip = 3
+            i += 2
+            continue
+        m = NOTE.match(s, i)
+        if not m:
+            i += 1
+            continue
+        num = int(m.group(2)) if m.group(2) else 1
+        slashes, den = m.group(3), m.group(4)
+        d = float(num)
+        if slashes:
+            d /= int(den) if den else 2 ** len(slashes)
+        if trip:
+            d *= 2.0 / 3.0
+            trip -= 1
+        total += d
+        i = m.end()
+    return total
+
+
+def bars_of(body):
+    return [b for b in re.split(r"\|+", body.replace("\n", "|")) if b.strip()]
+
+
+def triad(key):
+    letters = "CDEFGAB"
+    root = key[0].upper()
+    i = letters.index(root)
+    out = []
+    for k in (0, 2, 4):
+        j = i + k
+        n = letters[j % 7]
+        out.append(n if j < 7 else n.lower())
+    return "[" + "".join(out) + "]"
+
+
+def key_chord(key):
+    return key[0].upper() + key[1:] if key.endswith("m") else key[0].upper()
+
+
+def build(idx, asset, tune, coll_no):
+    title, meter, bpm, key, body = (tune[k] for k in ("title", "meter", "bpm", "key", "body"))
+    per_bar = BAR_EIGHTHS[meter]
+    bars = bars_of(body)
+    lens = [bar_len(b) for b in bars]
+    # first bar may be a pickup; the last bar then completes it
+    for j, (b, n) in enumerate(zip(bars, lens)):
+        if 0 < j < len(bars) - 1 and abs(n - per_bar) > 1e-6:
+            raise SystemExit(f"{asset} {title}: bar {j + 1} has {n} eighths, want {per_bar}: {b!r}")
+    if abs(lens[0] + lens[-1] - (per_bar if lens[0] < per_bar else 2 * per_bar)) > 1e-6:
+        raise SystemExit(f"{asset} {title}: pickup {lens[0]} + last bar {lens[-1]} do not fill a bar")
+    eighth_s = 60.0 / (bpm * (3 if meter == "6/8" else 2))
+    verse_s = sum(lens) * eighth_s
+    nintro = tune.get("intro_bars", INTRO_BARS[meter])
+    intro = bars[-nintro:]
+    intro_s = sum(lens[-nintro:]) * eighth_s
+    end_s = per_bar * eighth_s
+    n = max(2, math.ceil((MIN_S + 3 - intro_s - end_s) / verse_s))
+    while n > 2 and intro_s + n * verse_s + end_s > MAX_S:
+        n -= 1
+    total = intro_s + n * verse_s + end_s
+
+    lead, lead_name = LEADS[(idx * 3) % len(LEADS)]
+    alt, alt_name = LEADS[(idx * 3 + 2) % len(LEADS)]
+    chord, chord_name = CHORDS[idx % len(CHORDS)]
+    if chord == lead:
+        chord, chord_name = CHORDS[(idx + 1) % len(CHORDS)]
+    bass, bass_name = BASSES[idx % len(BASSES)]
+    q = f"3/8={bpm}" if meter == "6/8" else f"1/4={bpm}"
+
+    lines = [
+        f"X:{idx + 1}",
+        f"T:{title}",
+        f"C:{tune.get('origin', 'Traditional')}",
+        f"N:Valquen track {idx} ({asset}); melody written from memory for the app.",
+        f"N:{n} verses, about {total:.0f} s; lead {lead_name} / {alt_name},"
+        f" chords {chord_name}, bass {bass_name}.",
+        f"M:{meter}",
+        "L:1/8",
+        f"Q:{q}",
+        f"K:{key}",
+        f"%%MIDI program {lead}",
+        f"%%MIDI chordprog {chord}",
+        f"%%MIDI bassprog {bass}",
+        "%%MIDI chordvol 50",
+        "%%MIDI bassvol 62",
+        "%%MIDI beat 100 88 78 1",
+        f"%%MIDI gchord {GCHORD[meter]}",
+    ]
+
+    pickup = lens[0] < per_bar
+    # Flat list of (text, is_line) items: bars and directive lines. A verse with a
+    # pickup is joined to what came before, so that the short last bar and the
+    # next pickup form one whole bar (abc2midi's gchord works bar by bar).
+    seq = [("% intro: the last bars of the tune", True)]
+    seq += [(b.strip(), False) for b in intro]
+    for v in range(n):
+        seq.append((f"% verse {v + 1}", True))
+        seq.append((f"%%MIDI program {alt if v % 2 == 1 else lead}", True))
+        seq += [(b.strip(), False) for b in bars]
+    seq.append(("% ending", True))
+    seq.append((f"%%MIDI program {lead}", True))
+    if pickup:
+        seq.append((f"z{lens[0]:g}", False))
+    seq.append((f'"{key_chord(key)}"{triad(key)}{per_bar}', False))
+    # merge short bars with the following pickup/rest
+    out, pend, pend_len, pend_dirs = [], None, 0.0, []
+    for text, is_line in seq:
+        if is_line:
+            (pend_dirs if pend is not None else out).append(text)
+            continue
+        n_len = bar_len(text)
+        if pend is not None:
+            out += pend_dirs
+            out.append(("BAR", pend + " " + text))
+            pend, pend_dirs = None, []
+            continue
+        if n_len < per_bar - 1e-6:
+            pend, pend_len = text, n_len
+            continue
+        out.append(("BAR", text))
+    if pend is not None:
+        out += pend_dirs
+        out.append(("BAR", pend))
+    row = []
+    for item in out:
+        if isinstance(item, tuple):
+            row.append(item[1])
+            if len(row) == 4:
+                lines.append(" | ".join(row) + " |")
+                row = []
+        else:
+            if row:
+                lines.append(" | ".join(row) + " |")
+                row = []
+            lines.append(item)
+    if row:
+        lines.append(" | ".join(row) + " |")
+    lines[-1] = lines[-1][:-1] + "|]"
+    return "\n".join(lines) + "\n", total
+
+
+def main():
+    os.makedirs(os.path.join(ROOT, "assets", "scores"), exist_ok=True)
+    cat = [
+        "# Valquen song catalogue: INDEX<TAB>ASSET<TAB>TITLE, in play order.",
+        "# 0-39 Indonesian (sound_1..sound_40), 40-69 English (sounde1..sounde30).",
+        "# Scores: assets/scores/ASSET.abc, cooked to assets/sounds/ASSET.ogg by tools/cook_songs.sh.",
+    ]
+    if len(INDONESIAN) != 40 or len(ENGLISH) != 30:
+        raise SystemExit(f"need 40 + 30 tunes, have {len(INDONESIAN)} + {len(ENGLISH)}")
+    tracks = [(f"sound_{i + 1}", t) for i, t in enumerate(INDONESIAN)]
+    tracks += [(f"sounde{i + 1}", t) for i, t in enumerate(ENGLISH)]
+    titles = set()
+    for idx, (asset, tune) in enumerate(tracks):
+        title = tune["title"]
+        if len(title) > 28 or not title.isascii() or "\t" in title:
+            raise SystemExit(f"bad title {title!r}")
+        if title in titles:
+            raise SystemExit(f"duplicate title {title!r}")
+        titles.add(title)
+        text, total = build(idx, asset, tune, idx)
+        with open(os.path.join(ROOT, "assets", "scores", asset + ".abc"), "w") as f:
+            f.write(text)
+        cat.append(f"{idx}\t{asset}\t{title}")
+        print(f"{idx:2d} {asset:9s} {total:5.1f}s {title}")
+    with open(os.path.join(ROOT, "assets", "catalogue.txt"), "w") as f:
+        f.write("\n".join(cat) + "\n")
+
+
+if __name__ == "__main__":
+    main()
