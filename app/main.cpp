@@ -1,7 +1,57 @@
-#include <SDL.h>
+// valquen: the app in a desktop window (or full screen on a phone).
+//   valquen [--device short|tall|WxH@DPI] [--sounds DIR] [--frames N]
+// VALQUEN_LOG_INPUT=1 logs every press and release.
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
-int main(int, char**) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Quit();
-  return 0;
+#include "platform/headless/headless_services.h"
+#include "platform/sdl/sdl_app.h"
+
+namespace {
+
+int usage(const std::string& problem) {
+  std::cerr << "valquen: " << problem << "\n"
+            << "usage: valquen [--device short|tall|WxH@DPI] [--sounds DIR] [--frames N]\n";
+  return 2;
+}
+
+bool parse_frames(std::string_view text, long& out) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+}  // namespace
+
+// SDL on phones renames main; the signature must be exactly this.
+int main(int argc, char** argv) {
+  vq::SdlOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg != "--device" && arg != "--sounds" && arg != "--frames") {
+      return usage("unknown argument " + arg);
+    }
+    if (i + 1 >= argc) return usage(arg + " needs a value");
+    const std::string value = argv[++i];
+    if (arg == "--device") {
+      auto metrics = vq::parse_display_profile(value);
+      if (!metrics) return usage("bad device '" + value + "'");
+      options.display = *metrics;
+    } else if (arg == "--sounds") {
+      options.sounds_dir = value;
+    } else if (!parse_frames(value, options.frames)) {
+      return usage("bad frame count '" + value + "'");
+    }
+  }
+  const char* log_input = std::getenv("VALQUEN_LOG_INPUT");
+  options.log_input = log_input && std::string(log_input) == "1";
+
+  vq::SdlApp app(options);
+  std::string error;
+  if (!app.open(&error)) {
+    std::cerr << "valquen: " << error << "; without a screen run it as: xvfb-run -a valquen\n";
+    return 1;
+  }
+  return app.run();
 }

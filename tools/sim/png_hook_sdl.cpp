@@ -1,9 +1,130 @@
+// The PNG writer: replays the last frame's recorded drawing through the SDL
+// renderer (software, on an offscreen surface: no window or display needed),
+// with the banner strip where the app put it, and saves it.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "platform/sdl/sdl_assets.h"
+#include "platform/sdl/sdl_drawing.h"
+#include "platform/sdl/simulated_ads.h"
+#include "platform/sdl/view_mapping.h"
 #include "tools/sim/png_hook.h"
 
 namespace vq::sim {
 
-DumpHook make_png_hook(const std::string&) {
-  return {};
+namespace {
+
+// Where the last banner_add / banner_move the ads service saw put the banner.
+std::optional<Point2> banner_position(const std::vector<std::string>& calls) {
+  std::optional<Point2> at;
+  for (const std::string& call : calls) {
+    if (call.rfind("banner_add ", 0) != 0 && call.rfind("banner_move ", 0) != 0) continue;
+    const auto last = call.rfind(' ');
+    const auto before = call.rfind(' ', last - 1);
+    std::istringstream x(call.substr(before + 1, last - before - 1)), y(call.substr(last + 1));
+    Point2 p;
+    if (x >> p.x && y >> p.y) at = p;
+  }
+  return at;
+}
+
+void replay(SdlDrawing& drawing, const std::vector<DrawOp>& ops) {
+  for (const DrawOp& op : ops) {
+    drawing.set_colour(op.rgb);
+    drawing.set_alpha(op.alpha);
+    switch (op.kind) {
+      case DrawOp::Kind::rect:
+        drawing.fill_rect(op.x1, op.y1, op.x2, op.y2);
+        break;
+      case DrawOp::Kind::text:
+        drawing.set_font(op.font);
+        drawing.set_halign(op.halign);
+        drawing.set_valign(op.valign);
+        drawing.text(op.x1, op.y1, op.text);
+        break;
+      case DrawOp::Kind::sprite:
+        if (op.sprite) drawing.sprite(*op.sprite, op.frame, op.x1, op.y1, op.angle);
+        break;
+    }
+  }
+}
+
+// One surface and renderer for the whole run: sprites are rasterised once.
+class PngWriter {
+ public:
+  explicit PngWriter(std::string dir) : dir_(std::move(dir)), assets_(SdlAssets::default_roots()) {}
+  ~PngWriter() {
+    drawing_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+
+  void write(HeadlessApp& app, int index);
+
+ private:
+  bool ensure_target(int w, int h);
+
+  std::string dir_;
+  SdlAssets assets_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawing> drawing_;
+};
+
+bool PngWriter::ensure_target(int w, int h) {
+  if (surface_ && surface_->w == w && surface_->h == h) return true;
+  drawing_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    std::cerr << "valquen-sim: no offscreen renderer: " << SDL_GetError() << "\n";
+    return false;
+  }
+  drawing_ = std::make_unique<SdlDrawing>(renderer_, assets_);
+  return true;
+}
+
+void PngWriter::write(HeadlessApp& app, int index) {
+  const DisplayMetrics m = app.display().metrics();
+  if (!ensure_target(m.width_px, m.height_px)) return;
+  const ViewTransform room = room_view(m, app.ads().banner_height());
+  drawing_->set_views(room, ViewTransform{}, m.width_px, m.height_px);
+  drawing_->begin_frame();
+  replay(*drawing_, app.drawing().ops());
+  if (auto at = banner_position(app.ads().calls())) {
+    const Box banner{at->x, at->y, at->x + app.ads().banner_width(),
+                     at->y + app.ads().banner_height()};
+    draw_test_banner(*drawing_, banner, display_density(m));
+  }
+  SDL_RenderPresent(renderer_);
+  std::error_code ignored;
+  std::filesystem::create_directories(dir_, ignored);
+  const std::string path = dir_ + "/dump-" + std::to_string(index) + ".png";
+  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    std::cerr << "valquen-sim: cannot write " << path << ": " << IMG_GetError() << "\n";
+  }
+}
+
+}  // namespace
+
+DumpHook make_png_hook(const std::string& dir) {
+  auto writer = std::make_shared<PngWriter>(dir);
+  // The hook is handed the app read-only, but its accessors are not const;
+  // the writer only reads through them.
+  return [writer](const HeadlessApp& app, int index) {
+    writer->write(const_cast<HeadlessApp&>(app), index);
+  };
 }
 
 }  // namespace vq::sim

@@ -1,0 +1,229 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_audio_service.h"
+#include "screens/app.h"
+
+namespace vq {
+
+namespace {
+constexpr double kFps = 60;
+// On the desktop the window shows the whole display within this share of
+// the screen.
+constexpr double kScreenShare = 0.9;
+constexpr Rgb kToastFill{40, 40, 40};
+constexpr Rgb kToastText{255, 255, 255};
+
+bool plausible_dpi(double dpi, int w, int h) {
+  if (!(dpi > 0)) return false;
+  const double inches = std::hypot(w, h) / dpi;
+  return inches >= 3 && inches <= 14;  // phones to large tablets
+}
+}  // namespace
+
+// SDL_GetDisplayDPI is unreliable on phones: some report per window point,
+// some nonsense. Check it against the screen's size in pixels and points.
+DisplayMetrics phone_display_metrics(SDL_Window* window, SDL_Renderer* renderer) {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  SDL_GetWindowSize(window, &ww, &wh);
+  const double pixels_per_point = ww > 0 ? static_cast<double>(ow) / ww : 1;
+  float ddpi = 0, hdpi = 0, vdpi = 0;
+  double dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, &hdpi, &vdpi) == 0) dpi = vdpi;
+  if (!plausible_dpi(dpi, ow, oh) && plausible_dpi(dpi * pixels_per_point, ow, oh)) {
+    dpi *= pixels_per_point;
+  }
+  if (!plausible_dpi(dpi, ow, oh)) {
+    // iOS points are about 160 dpi; otherwise guess a 6-inch phone.
+    dpi = pixels_per_point > 1.01 ? 160 * pixels_per_point : std::hypot(ow, oh) / 6.0;
+  }
+  return {ow, oh, dpi};
+}
+
+SdlApp::SdlApp(SdlOptions options) : options_(std::move(options)) {}
+
+SdlApp::~SdlApp() {
+  // The scene and services go before the renderer and window they use.
+  scene_.reset();
+  device_.reset();
+  audio_.reset();
+  drawing_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool SdlApp::on_phone() const {
+  const std::string platform = SDL_GetPlatform();
+  return platform == "Android" || platform == "iOS";
+}
+
+bool SdlApp::open(std::string* error) {
+  // Each touch is handled once, as a finger; the back button reaches us.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    *error = std::string("cannot open a display (") + SDL_GetError() + ")";
+    return false;
+  }
+  create_window();
+  if (!renderer_) {
+    *error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return false;
+  }
+  build_scene();
+  return true;
+}
+
+void SdlApp::create_window() {
+  const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  if (on_phone()) {
+    window_ = SDL_CreateWindow("Valquen", 0, 0, 0, 0, flags | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const DisplayMetrics& d = options_.display;
+    const double fit = std::min(
+        {kScreenShare * usable.w / d.width_px, kScreenShare * usable.h / d.height_px, 1.0});
+    window_ = SDL_CreateWindow("Valquen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, static_cast<int>(d.width_px * fit)),
+                               std::max(1, static_cast<int>(d.height_px * fit)), flags);
+  }
+  if (!window_) return;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void SdlApp::build_scene() {
+  const DisplayMetrics metrics =
+      on_phone() ? phone_display_metrics(window_, renderer_) : options_.display;
+  assets_ = std::make_unique<SdlAssets>(SdlAssets::default_roots(), options_.sounds_dir);
+  display_ = std::make_unique<FixedDisplay>(metrics);
+  ads_ = std::make_unique<SimulatedAds>(metrics);
+  drawing_ = std::make_unique<SdlDrawing>(renderer_, *assets_);
+  DeviceAudio audio = make_device_audio(*assets_, os_);
+  audio_ = std::move(audio.service);
+  device_ = std::make_unique<SdlAudioDevice>(std::move(audio.render));
+  input_.set_logging(options_.log_input);
+  input_.set_interceptor([this](PointerAction action, Point2 at) {
+    if (!ads_->covering()) return false;
+    if (action == PointerAction::down) ads_->press(at.x, at.y);
+    if (action == PointerAction::back) ads_->back();
+    return true;
+  });
+
+  std::vector<std::string> errors;
+  SpriteSet sprites = SpriteSet::load(*assets_, &errors);
+  for (const std::string& e : errors) os_.log(e);
+  Services services{audio_.get(), drawing_.get(), &input_, display_.get(), &os_, ads_.get()};
+  scene_ = std::make_unique<Scene>(services, std::move(sprites));
+  scene_->set_fps(kFps);
+  install_app(*scene_, *assets_);
+  update_views();
+}
+
+// The window may have been resized (or the phone turned): the display stays
+// the same on the desktop and follows the screen on a phone.
+void SdlApp::update_views() {
+  int ow = 1, oh = 1, ww = 1, wh = 1;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (on_phone()) {
+    DisplayMetrics m = display_->metrics();
+    if (m.width_px != ow || m.height_px != oh) display_->set({ow, oh, m.ydpi});
+  }
+  const DisplayMetrics m = display_->metrics();
+  const ViewTransform display = display_fit(m.width_px, m.height_px, ow, oh);
+  const ViewTransform room = room_view(m, ads_->banner_height()).then(display);
+  drawing_->set_views(room, display, m.width_px, m.height_px);
+  const ViewTransform to_points{ow > 0 ? static_cast<double>(ww) / ow : 1, 0, 0};
+  input_.set_views(room.then(to_points), display.then(to_points), ww, wh);
+}
+
+void SdlApp::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      os_.request_quit();
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) os_.request_quit();
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      background_ = true;
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
+      return;
+    default:
+      input_.handle(event);
+  }
+}
+
+void SdlApp::handle_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (background_) wait_in_background();
+}
+
+// In the background nothing runs: no frames, no sound, until we are back.
+void SdlApp::wait_in_background() {
+  device_->set_paused(true);
+  SDL_Event event;
+  while (background_ && !os_.quit_requested() && SDL_WaitEvent(&event)) handle(event);
+  device_->set_paused(false);
+}
+
+void SdlApp::draw_overlays() {
+  ads_->draw(*drawing_);
+  const auto toast = os_.toast();
+  if (!toast) return;
+  const DisplayMetrics m = display_->metrics();
+  const double d = display_density(m);
+  const double cx = m.width_px / 2.0, cy = m.height_px * 0.75;
+  drawing_->display_rect(cx - 110 * d, cy - 20 * d, cx + 110 * d, cy + 20 * d, kToastFill, 0.9);
+  drawing_->display_text(cx, cy, *toast, kToastText, 16 * d, HAlign::center, VAlign::middle);
+}
+
+// Vsync paces a visible window; otherwise (no vsync, hidden, minimised) we
+// sleep to the next frame's time instead of spinning.
+void SdlApp::pace(std::uint64_t& deadline) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frame = static_cast<Uint64>(frequency / kFps);
+  deadline += frame;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (now > deadline + 4 * frame) deadline = now;  // after a stall, start afresh
+  if (now >= deadline) return;
+  const Uint64 ms = (deadline - now) * 1000 / frequency;
+  const bool shown =
+      (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+  if (ms >= 2 || !vsync_ || !shown) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+int SdlApp::run() {
+  scene_->start();
+  std::uint64_t deadline = SDL_GetPerformanceCounter();
+  long frames = 0;
+  while (!os_.quit_requested() && !scene_->ended()) {
+    handle_events();
+    if (os_.quit_requested()) break;
+    update_views();
+    scene_->run_frame();
+    draw_overlays();
+    SDL_RenderPresent(renderer_);
+    device_->pump();
+    if (options_.frames >= 0 && ++frames >= options_.frames) break;
+    pace(deadline);
+  }
+  return 0;
+}
+
+}  // namespace vq

@@ -1,0 +1,75 @@
+// The whole app on SDL: window, renderer, input, sound device, ads and the
+// 60 fps frame loop. Assembled like the headless app, with real devices.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_services.h"
+#include "platform/sdl/sdl_assets.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_drawing.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_os.h"
+#include "platform/sdl/simulated_ads.h"
+#include "runtime/scene.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace vq {
+
+struct SdlOptions {
+  // The display the app sees on the desktop; a phone uses its own.
+  DisplayMetrics display{1080, 2340, 420};
+  std::string sounds_dir;  // empty: the assets' sounds/
+  long frames = -1;        // quit after this many frames; -1: run until closed
+  bool log_input = false;
+};
+
+class SdlApp {
+ public:
+  explicit SdlApp(SdlOptions options);
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // Opens the window and builds the scene. False, with the reason in
+  // `error`, when there is no display to open a window on.
+  bool open(std::string* error);
+  // Runs until the window closes, the app ends or the frame limit is reached.
+  int run();
+
+ private:
+  bool on_phone() const;
+  void create_window();
+  void build_scene();
+  void update_views();
+  void handle_events();
+  void wait_in_background();
+  void handle(const SDL_Event& event);
+  void draw_overlays();
+  void pace(std::uint64_t& deadline);
+
+  SdlOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+  bool background_ = false;
+
+  std::unique_ptr<SdlAssets> assets_;
+  SdlOs os_;
+  SdlInput input_;
+  std::unique_ptr<FixedDisplay> display_;
+  std::unique_ptr<SimulatedAds> ads_;
+  std::unique_ptr<SdlDrawing> drawing_;
+  std::unique_ptr<AudioService> audio_;
+  std::unique_ptr<SdlAudioDevice> device_;
+  std::unique_ptr<Scene> scene_;
+};
+
+// The display metrics of the phone the app runs on.
+DisplayMetrics phone_display_metrics(SDL_Window* window, SDL_Renderer* renderer);
+
+}  // namespace vq

@@ -1,0 +1,52 @@
+#include "platform/sdl/sdl_assets.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#ifndef VALQUEN_BUILD_ASSETS
+#define VALQUEN_BUILD_ASSETS "assets"
+#endif
+#ifndef VALQUEN_SOURCE_ASSETS
+#define VALQUEN_SOURCE_ASSETS "assets"
+#endif
+
+namespace vq {
+
+std::optional<std::string> read_rw_file(const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return std::nullopt;
+  std::string bytes;
+  char chunk[16384];
+  size_t got = 0;
+  while ((got = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0) bytes.append(chunk, got);
+  SDL_RWclose(rw);
+  return bytes;
+}
+
+std::optional<std::string> SdlAssets::read(std::string_view path) const {
+  constexpr std::string_view kSounds = "sounds/";
+  if (!sounds_dir_.empty() && path.substr(0, kSounds.size()) == kSounds) {
+    return read_rw_file(sounds_dir_ + "/" + std::string(path.substr(kSounds.size())));
+  }
+  for (const std::string& root : roots_) {
+    const std::string full = root.empty() ? std::string(path) : root + "/" + std::string(path);
+    if (auto bytes = read_rw_file(full)) return bytes;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> SdlAssets::default_roots() {
+  const std::string platform = SDL_GetPlatform();
+  // Android: relative paths open from the APK's assets folder.
+  if (platform == "Android") return {""};
+  if (platform == "iOS") {
+    char* base = SDL_GetBasePath();
+    std::string root = base ? std::string(base) + "assets" : "assets";
+    SDL_free(base);
+    return {root};
+  }
+  return {VALQUEN_BUILD_ASSETS, VALQUEN_SOURCE_ASSETS};
+}
+
+}  // namespace vq

@@ -1,0 +1,31 @@
+// Asset files through SDL_RWops, so one reader serves a folder on the
+// desktop, the APK's assets on Android and the app bundle on iOS.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/platform_services.h"
+
+namespace vq {
+
+class SdlAssets : public AssetReader {
+ public:
+  // Roots are searched in order; sounds/ may come from a folder of its own.
+  explicit SdlAssets(std::vector<std::string> roots, std::string sounds_dir = {})
+      : roots_(std::move(roots)), sounds_dir_(std::move(sounds_dir)) {}
+  std::optional<std::string> read(std::string_view path) const override;
+
+  // The build's assets (the font), then the source tree's; on a phone the
+  // APK's assets root or the bundle's resource folder.
+  static std::vector<std::string> default_roots();
+
+ private:
+  std::vector<std::string> roots_;
+  std::string sounds_dir_;
+};
+
+// The whole file behind `path`, or nothing.
+std::optional<std::string> read_rw_file(const std::string& path);
+
+}  // namespace vq

@@ -1,0 +1,232 @@
+#include "platform/sdl/sdl_drawing.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "runtime/sprite.h"
+
+namespace vq {
+
+namespace {
+
+constexpr std::string_view kFontPath = "fonts/font0.ttf";
+// Sizes only change when the window does; a few stay open.
+constexpr size_t kMaxOpenFonts = 6;
+
+Uint8 alpha_byte(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+// A steady, fairly bright colour per sprite name, so placeholders tell apart.
+Rgb placeholder_colour(const std::string& name) {
+  const size_t h = std::hash<std::string>{}(name);
+  return {static_cast<std::uint8_t>(80 + h % 150), static_cast<std::uint8_t>(80 + (h >> 8) % 150),
+          static_cast<std::uint8_t>(80 + (h >> 16) % 150)};
+}
+
+SDL_Texture* texture_from(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const AssetReader& assets)
+    : renderer_(renderer), assets_(assets) {
+  TTF_Init();
+  if (auto bytes = assets_.read(kFontPath)) {
+    font_bytes_ = std::move(*bytes);
+  } else {
+    SDL_Log("No %s: text is not drawn", std::string(kFontPath).c_str());
+  }
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (white_) {
+    const Uint32 pixel = 0xffffffff;
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+SdlDrawing::~SdlDrawing() {
+  for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, cached] : sprites_) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+  }
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  if (white_) SDL_DestroyTexture(white_);
+  TTF_Quit();
+}
+
+void SdlDrawing::set_views(ViewTransform room, ViewTransform display, int display_w,
+                           int display_h) {
+  room_ = room;
+  display_ = display;
+  display_w_ = display_w;
+  display_h_ = display_h;
+}
+
+void SdlDrawing::begin_frame() {
+  // Text left undrawn for a whole frame goes: memory follows what is shown.
+  std::erase_if(texts_, [&](const auto& entry) {
+    if (entry.second.used == frame_) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  ++frame_;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kOutside.r, kOutside.g, kOutside.b, 255);
+  SDL_RenderClear(renderer_);
+  output_rect(display_.dx, display_.dy, display_.dx + display_w_ * display_.scale,
+              display_.dy + display_h_ * display_.scale, kBackground, 1);
+}
+
+void SdlDrawing::output_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha) {
+  const SDL_FRect rect{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+                       static_cast<float>(std::abs(x2 - x1)),
+                       static_cast<float>(std::abs(y2 - y1))};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, alpha_byte(alpha));
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlDrawing::fill_rect(double x1, double y1, double x2, double y2) {
+  const Point2 a = room_.apply(x1, y1), b = room_.apply(x2, y2);
+  output_rect(a.x, a.y, b.x, b.y, state_.colour, state_.alpha);
+}
+
+void SdlDrawing::display_rect(double x1, double y1, double x2, double y2, Rgb colour,
+                              double alpha) {
+  const Point2 a = display_.apply(x1, y1), b = display_.apply(x2, y2);
+  output_rect(a.x, a.y, b.x, b.y, colour, alpha);
+}
+
+// Every font name the app uses ("font0", "default") is the one TTF.
+TTF_Font* SdlDrawing::font(int size) {
+  if (font_bytes_.empty()) return nullptr;
+  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kMaxOpenFonts) {
+    for (auto& [s, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size()));
+  TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
+  if (!opened) SDL_Log("Font at %d px: %s", size, TTF_GetError());
+  fonts_[size] = opened;
+  return opened;
+}
+
+const SdlDrawing::Cached* SdlDrawing::text_texture(std::string_view text, Rgb colour, int size) {
+  std::string key(text);
+  key += '\0';
+  key += std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
+         std::to_string(colour.b) + "/" + std::to_string(size);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  TTF_Font* f = font(size);
+  if (!f) return nullptr;
+  const std::string owned(text);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended(f, owned.c_str(), {colour.r, colour.g, colour.b, 255});
+  Cached cached;
+  if (surface) cached.w = surface->w, cached.h = surface->h;
+  cached.texture = texture_from(renderer_, surface);
+  if (!cached.texture) return nullptr;
+  cached.used = frame_;
+  return &texts_.emplace(std::move(key), cached).first->second;
+}
+
+void SdlDrawing::output_text(double x, double y, std::string_view text, Rgb colour, double alpha,
+                             int size, HAlign halign, VAlign valign) {
+  if (text.empty() || size <= 0) return;
+  const Cached* cached = text_texture(text, colour, size);
+  if (!cached) return;
+  double left = x, top = y;
+  if (halign == HAlign::center) left -= cached->w / 2.0;
+  if (halign == HAlign::right) left -= cached->w;
+  if (valign == VAlign::middle) top -= cached->h / 2.0;
+  if (valign == VAlign::bottom) top -= cached->h;
+  // Whole pixels keep the glyphs crisp.
+  const SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                     cached->w, cached->h};
+  SDL_SetTextureAlphaMod(cached->texture, alpha_byte(alpha));
+  SDL_RenderCopy(renderer_, cached->texture, nullptr, &dst);
+}
+
+void SdlDrawing::text(double x, double y, std::string_view text) {
+  const Point2 at = room_.apply(x, y);
+  const int size = static_cast<int>(std::lround(kTextSize * room_.scale));
+  output_text(at.x, at.y, text, state_.colour, state_.alpha, size, state_.halign, state_.valign);
+}
+
+void SdlDrawing::display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
+                              HAlign halign, VAlign valign) {
+  const Point2 at = display_.apply(x, y);
+  const int size = static_cast<int>(std::lround(size_px * display_.scale));
+  output_text(at.x, at.y, text, colour, 1, size, halign, valign);
+}
+
+// Rasterised at the size it is shown at; again when that size changes.
+const SdlDrawing::Cached* SdlDrawing::sprite_texture(const Sprite& sprite, int frame, int w,
+                                                     int h) {
+  const std::string key = sprite.name + "#" + std::to_string(frame);
+  auto [it, fresh] = sprites_.try_emplace(key);
+  Cached& cached = it->second;
+  if (!fresh && (cached.texture == nullptr || (cached.w == w && cached.h == h))) return &cached;
+  if (cached.texture) SDL_DestroyTexture(cached.texture);
+  cached = {nullptr, w, h, 0};
+  auto bytes = assets_.read(sprite.frame_path(frame));
+  if (!bytes) return &cached;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  if (!surface) {
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    surface = IMG_Load_RW(rw, 0);
+  }
+  SDL_RWclose(rw);
+  if (!surface) SDL_Log("%s: %s", sprite.frame_path(frame).c_str(), IMG_GetError());
+  cached.texture = texture_from(renderer_, surface);
+  return &cached;
+}
+
+void SdlDrawing::placeholder(const Sprite& sprite, double left, double top, double w, double h,
+                             double angle) {
+  if (!white_) return;
+  const Rgb c = placeholder_colour(sprite.name);
+  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+                      static_cast<float>(h)};
+  const SDL_FPoint centre{static_cast<float>(sprite.xorigin * room_.scale),
+                          static_cast<float>(sprite.yorigin * room_.scale)};
+  SDL_SetTextureColorMod(white_, c.r, c.g, c.b);
+  SDL_RenderCopyExF(renderer_, white_, nullptr, &dst, -angle, &centre, SDL_FLIP_NONE);
+}
+
+void SdlDrawing::sprite(const Sprite& sprite, int frame, double x, double y, double angle) {
+  const int frames = std::max(sprite.frames, 1);
+  frame = ((frame % frames) + frames) % frames;
+  const double s = room_.scale;
+  const Point2 origin = room_.apply(x, y);
+  const double left = origin.x - sprite.xorigin * s, top = origin.y - sprite.yorigin * s;
+  const double w = sprite.width * s, h = sprite.height * s;
+  const int pw = std::max(1, static_cast<int>(std::lround(w)));
+  const int ph = std::max(1, static_cast<int>(std::lround(h)));
+  const Cached* cached = sprite_texture(sprite, frame, pw, ph);
+  if (!cached->texture) return placeholder(sprite, left, top, w, h, angle);
+  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+                      static_cast<float>(h)};
+  const SDL_FPoint centre{static_cast<float>(sprite.xorigin * s),
+                          static_cast<float>(sprite.yorigin * s)};
+  // SDL turns clockwise; the app's angles turn counter-clockwise.
+  SDL_RenderCopyExF(renderer_, cached->texture, nullptr, &dst, -angle, &centre, SDL_FLIP_NONE);
+}
+
+}  // namespace vq

@@ -1,0 +1,79 @@
+// The drawing service on an SDL_Renderer. Room units go through the room
+// view to the renderer's output pixels; sprites and text are rasterised at
+// that scale so they stay sharp on any screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/view_mapping.h"
+#include "runtime/drawing_service.h"
+#include "runtime/platform_services.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace vq {
+
+// Text height in room units.
+inline constexpr double kTextSize = 16;
+// The room's background, and the window around the display on the desktop.
+inline constexpr Rgb kBackground{255, 255, 255};
+inline constexpr Rgb kOutside{32, 32, 36};
+
+class SdlDrawing : public DrawingService {
+ public:
+  // The renderer and assets must outlive the drawing.
+  SdlDrawing(SDL_Renderer* renderer, const AssetReader& assets);
+  ~SdlDrawing() override;
+  SdlDrawing(const SdlDrawing&) = delete;
+  SdlDrawing& operator=(const SdlDrawing&) = delete;
+
+  // Room units and display pixels to output pixels; the display's size in
+  // display pixels (painted in the background colour each frame).
+  void set_views(ViewTransform room, ViewTransform display, int display_w, int display_h);
+  const ViewTransform& room_transform() const { return room_; }
+
+  // Clears the output and forgets text not drawn in the previous frame.
+  void begin_frame() override;
+  void fill_rect(double x1, double y1, double x2, double y2) override;
+  void text(double x, double y, std::string_view text) override;
+  void sprite(const Sprite& sprite, int frame, double x, double y, double angle) override;
+
+  // Overlays over the app (banner, interstitial, toast), in display pixels.
+  void display_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha);
+  void display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
+                    HAlign halign, VAlign valign);
+
+  bool has_font() const { return !font_bytes_.empty(); }
+  size_t cached_text_count() const { return texts_.size(); }
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t used = 0;  // the frame it was last drawn in
+  };
+  void output_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha);
+  void output_text(double x, double y, std::string_view text, Rgb colour, double alpha, int size,
+                   HAlign halign, VAlign valign);
+  _TTF_Font* font(int size);
+  const Cached* text_texture(std::string_view text, Rgb colour, int size);
+  const Cached* sprite_texture(const Sprite& sprite, int frame, int w, int h);
+  void placeholder(const Sprite& sprite, double left, double top, double w, double h, double angle);
+
+  SDL_Renderer* renderer_;
+  const AssetReader& assets_;
+  ViewTransform room_, display_;
+  int display_w_ = 0, display_h_ = 0;
+  std::string font_bytes_;  // TTF_OpenFontRW reads from it while a font is open
+  std::unordered_map<int, _TTF_Font*> fonts_;
+  std::unordered_map<std::string, Cached> texts_;
+  std::unordered_map<std::string, Cached> sprites_;  // a null texture: no picture
+  SDL_Texture* white_ = nullptr;                     // 1x1, for placeholders
+  std::uint64_t frame_ = 1;
+};
+
+}  // namespace vq

@@ -1,0 +1,51 @@
+#include "platform/sdl/sdl_os.h"
+
+#include <SDL.h>
+
+namespace vq {
+
+namespace {
+double seconds() {
+  return SDL_GetTicks64() / 1000.0;
+}
+}  // namespace
+
+std::string SdlOs::platform() const {
+  return SDL_GetPlatform();
+}
+
+void SdlOs::set_power_saving(bool enabled) {
+  const std::string name = platform();
+  if (name != "iOS" && name != "Android") return;
+  if (enabled) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+  if (name == "iOS") SDL_SetHint(SDL_HINT_IDLE_TIMER_DISABLED, enabled ? "0" : "1");
+}
+
+void SdlOs::open_url(std::string_view url) {
+  const std::string owned(url);
+  if (SDL_OpenURL(owned.c_str()) != 0) SDL_Log("open %s: %s", owned.c_str(), SDL_GetError());
+}
+
+void SdlOs::share(std::string_view text) {
+  const std::string owned(text);
+  if (SDL_SetClipboardText(owned.c_str()) != 0) {
+    SDL_Log("clipboard: %s", SDL_GetError());
+    return;
+  }
+  toast_until_ = seconds() + kToastSeconds;
+}
+
+void SdlOs::log(std::string_view line) {
+  SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
+}
+
+std::optional<std::string> SdlOs::toast() const {
+  if (seconds() >= toast_until_) return std::nullopt;
+  return "Copied to clipboard";
+}
+
+}  // namespace vq

@@ -1,0 +1,125 @@
+#include "platform/sdl/simulated_ads.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "platform/sdl/sdl_drawing.h"
+
+namespace vq {
+
+namespace {
+constexpr Rgb kBannerFill{236, 236, 236};
+constexpr Rgb kBannerEdge{120, 120, 120};
+constexpr Rgb kAdText{60, 60, 60};
+constexpr Rgb kInterstitialFill{30, 60, 110};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr double kCloseDp = 40, kCloseMarginDp = 16;
+
+double sdl_seconds() {
+  return SDL_GetTicks64() / 1000.0;
+}
+}  // namespace
+
+void draw_test_banner(SdlDrawing& drawing, const Box& banner, double density) {
+  drawing.display_rect(banner.left, banner.top, banner.right, banner.bottom, kBannerEdge, 1);
+  drawing.display_rect(banner.left + density, banner.top + density, banner.right - density,
+                       banner.bottom - density, kBannerFill, 1);
+  drawing.display_text((banner.left + banner.right) / 2, (banner.top + banner.bottom) / 2,
+                       "Test ad", kAdText, 16 * density, HAlign::center, VAlign::middle);
+}
+
+SimulatedAds::SimulatedAds(DisplayMetrics display, Clock clock)
+    : display_(display), clock_(clock ? std::move(clock) : Clock(sdl_seconds)) {}
+
+void SimulatedAds::configure(bool child_directed, bool non_personalized) {
+  SDL_Log("ads: configure child_directed=%d non_personalized=%d", child_directed ? 1 : 0,
+          non_personalized ? 1 : 0);
+}
+
+void SimulatedAds::init(std::string_view unit_id) {
+  SDL_Log("ads: init %.*s", static_cast<int>(unit_id.size()), unit_id.data());
+}
+
+void SimulatedAds::init(std::string_view unit_id, std::string_view app_id) {
+  SDL_Log("ads: init %.*s app %.*s", static_cast<int>(unit_id.size()), unit_id.data(),
+          static_cast<int>(app_id.size()), app_id.data());
+}
+
+void SimulatedAds::banner_add(std::string_view unit_id, int size_kind, double x, double y) {
+  SDL_Log("ads: banner %.*s kind %d at %.0f,%.0f", static_cast<int>(unit_id.size()), unit_id.data(),
+          size_kind, x, y);
+  banner_ = Box{x, y, x + banner_width(), y + banner_height()};
+}
+
+void SimulatedAds::banner_move(double x, double y) {
+  if (banner_) banner_ = Box{x, y, x + banner_width(), y + banner_height()};
+}
+
+void SimulatedAds::interstitial_load() {
+  if (ready_ || loaded_at_) return;
+  loaded_at_ = now() + kInterstitialLoadSeconds;
+}
+
+void SimulatedAds::update() {
+  if (!loaded_at_ || now() < *loaded_at_) return;
+  loaded_at_.reset();
+  ready_ = true;
+  Notification loaded;
+  loaded.values["id"] = kInterstitialNotifyId;
+  loaded.values["type"] = std::string("interstitial_load");
+  loaded.values["loaded"] = 1.0;
+  pending_.push_back(std::move(loaded));
+}
+
+std::string SimulatedAds::interstitial_status() {
+  update();
+  return ready_ ? "Ready" : "Not ready";
+}
+
+void SimulatedAds::interstitial_show() {
+  update();
+  if (!ready_) {
+    SDL_Log("ads: interstitial not ready");
+    return;
+  }
+  ready_ = false;
+  showing_ = true;
+}
+
+std::vector<Notification> SimulatedAds::take_notifications() {
+  update();
+  return std::exchange(pending_, {});
+}
+
+Box SimulatedAds::close_button() const {
+  const double d = display_density(display_);
+  const double right = display_.width_px - kCloseMarginDp * d, top = kCloseMarginDp * d;
+  return {right - kCloseDp * d, top, right, top + kCloseDp * d};
+}
+
+void SimulatedAds::press(double x, double y) {
+  if (showing_ && close_button().contains(x, y)) close();
+}
+
+void SimulatedAds::close() {
+  if (!showing_) return;
+  showing_ = false;
+  SDL_Log("ads: interstitial closed");
+}
+
+void SimulatedAds::draw(SdlDrawing& drawing) const {
+  const double d = display_density(display_);
+  if (banner_) draw_test_banner(drawing, *banner_, d);
+  if (!showing_) return;
+  const double w = display_.width_px, h = display_.height_px;
+  drawing.display_rect(0, 0, w, h, kInterstitialFill, 1);
+  drawing.display_text(w / 2, h / 2, "Test interstitial", kWhite, 24 * d, HAlign::center,
+                       VAlign::middle);
+  const Box x = close_button();
+  drawing.display_rect(x.left, x.top, x.right, x.bottom, kWhite, 1);
+  drawing.display_text((x.left + x.right) / 2, (x.top + x.bottom) / 2, "X", kInterstitialFill,
+                       24 * d, HAlign::center, VAlign::middle);
+}
+
+}  // namespace vq

@@ -1,0 +1,70 @@
+// Ads on the desktop: behaves like a real ads SDK (asynchronous loading,
+// notifications, a banner strip, a full-screen interstitial that takes every
+// press until closed) and draws test pictures instead of ads.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/view_mapping.h"
+#include "runtime/platform_services.h"
+#include "runtime/sprite.h"
+
+namespace vq {
+
+class SdlDrawing;
+
+// Seconds an interstitial takes to load.
+inline constexpr double kInterstitialLoadSeconds = 2;
+// The id the load notification carries.
+inline constexpr double kInterstitialNotifyId = 9817;
+
+// A banner strip with "Test ad" across it, in display pixels.
+void draw_test_banner(SdlDrawing& drawing, const Box& banner, double density);
+
+class SimulatedAds : public AdsService {
+ public:
+  using Clock = std::function<double()>;  // seconds
+  // `clock` defaults to SDL's tick counter.
+  explicit SimulatedAds(DisplayMetrics display, Clock clock = {});
+
+  void configure(bool child_directed, bool non_personalized) override;
+  void init(std::string_view unit_id) override;
+  void init(std::string_view unit_id, std::string_view app_id) override;
+  int banner_width() override { return banner_width_px(display_); }
+  int banner_height() override { return banner_height_px(display_); }
+  void banner_move(double x, double y) override;
+  void banner_add(std::string_view unit_id, int size_kind, double x, double y) override;
+  void interstitial_load() override;
+  std::string interstitial_status() override;
+  void interstitial_show() override;
+  std::vector<Notification> take_notifications() override;
+
+  // While the interstitial is up it covers the app and takes all input.
+  bool covering() const { return showing_; }
+  // A press at display pixels while covering; the close button closes it.
+  void press(double x, double y);
+  // The phone's back button closes the interstitial, as SDKs do.
+  void back() { close(); }
+  std::optional<Box> banner() const { return banner_; }
+  Box close_button() const;
+  // The banner, and over everything the interstitial when shown.
+  void draw(SdlDrawing& drawing) const;
+
+ private:
+  void update();
+  void close();
+  double now() const { return clock_(); }
+
+  DisplayMetrics display_;
+  Clock clock_;
+  std::optional<Box> banner_;
+  std::optional<double> loaded_at_;  // while loading
+  bool ready_ = false;
+  bool showing_ = false;
+  std::vector<Notification> pending_;
+};
+
+}  // namespace vq

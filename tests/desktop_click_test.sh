@@ -1,0 +1,56 @@
+#!/bin/sh
+# Starts the real valquen binary on a virtual X server (no display or sound
+# card needed), clicks into its window, checks the app saw the press, then
+# closes it and checks it quit cleanly.
+#   desktop_click_test.sh PATH/TO/valquen
+set -u
+
+if [ "${1:-}" = "--inside-x" ]; then
+  valquen=$2 log=$3
+  VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    "$valquen" --device short >"$log" 2>&1 &
+  pid=$!
+  fail() {
+    echo "desktop_click: $1"
+    kill "$pid" 2>/dev/null
+    exit 1
+  }
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
+  [ -n "$wid" ] || fail "no window appeared"
+  # Press a few times until the app logs it: the first frames may still be
+  # on their way when the window maps.
+  seen=""
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --window "$wid" 120 200 click 1
+    sleep 0.5
+    if grep -q "input: press" "$log"; then seen=yes; break; fi
+  done
+  [ -n "$seen" ] || fail "the app did not see the click"
+  grep -q "input: release" "$log" || fail "the app saw no release"
+  # SDL turns SIGTERM into a quit request, as closing the window does.
+  kill -TERM "$pid"
+  for tick in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the app did not quit"
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the app exited with $status"
+  echo "desktop_click: ok"
+  exit 0
+fi
+
+valquen=${1:?usage: desktop_click_test.sh PATH/TO/valquen}
+for tool in xvfb-run xdotool timeout; do
+  command -v "$tool" >/dev/null || { echo "desktop_click: needs $tool"; exit 1; }
+done
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$valquen" "$log"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- valquen's output:"
+  cat "$log"
+fi
+exit "$status"

@@ -1,0 +1,183 @@
+// valquen-sim --png: scenarios rendered to PNG and checked pixel by pixel.
+// Each case names a display, an optional room and a script, and a colour
+// expected at a point of the first dump's picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/headless/headless_services.h"
+#include "platform/sdl/view_mapping.h"
+#include "runtime/drawing_service.h"
+
+namespace vq {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+  const char* display;  // a profile as valquen-sim takes it
+  const char* room;     // "" for the start room
+  const char* script;
+};
+
+// How a case's point is given.
+enum class Place {
+  room,     // room units
+  display,  // display pixels (the banner, which the room view does not place)
+  bar,      // room units from the player's bar start (x_bar, y_bar in the dump)
+};
+
+struct PixelCase {
+  const char* name;
+  Shot shot;
+  Place place;
+  double x, y;
+  Rgb want;
+};
+
+// Within a pixel of the point (thin bars land on whole pixel rows).
+constexpr int kReach = 1;
+constexpr int kTolerance = 3;
+
+// A press and release on the bar, 90 units along it: the knob goes there.
+constexpr const char* kSeekHalfway =
+    "frame 2\npress 239 496\nframe\nrelease 239 496\nframe\ndump\n";
+
+const PixelCase kCases[] = {
+    {"start room background", {"tall", "", "frame\ndump\n"}, Place::room, 470, 5, {255, 255, 255}},
+    {"short display background",
+     {"short", "", "frame\ndump\n"},
+     Place::room,
+     470,
+     5,
+     {255, 255, 255}},
+    {"banner strip",
+     {"tall", "room4", "frame 2\ndump\n"},
+     Place::display,
+     128,
+     2275,
+     {236, 236, 236}},
+    {"seek bar track",
+     {"tall", "dev_player", "frame 2\ndump\n"},
+     Place::bar,
+     170,
+     0,
+     {205, 205, 205}},
+    {"seek bar progress", {"tall", "dev_player", kSeekHalfway}, Place::bar, 40, 0, {255, 84, 0}},
+    {"seek bar ahead of the knob",
+     {"short", "dev_player", kSeekHalfway},
+     Place::bar,
+     140,
+     0,
+     {205, 205, 205}},
+};
+
+class PngTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vq_png_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the sim; returns the folder of PNGs, or nothing when it failed.
+  std::optional<fs::path> render(const Shot& shot, const std::string& tag) {
+    const fs::path script = dir_ / (tag + ".txt");
+    const fs::path out = dir_ / tag;
+    std::ofstream(script) << shot.script;
+    std::string command = std::string(VALQUEN_SIM_PATH) + " --display " + shot.display;
+    if (*shot.room) command += std::string(" --room ") + shot.room;
+    command += " --png " + out.string() + " " + script.string() + " > " +
+               (dir_ / (tag + ".json")).string();
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    return out;
+  }
+
+  fs::path dir_;
+};
+
+struct Image {
+  SDL_Surface* surface = nullptr;
+  explicit Image(const fs::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Image() { SDL_FreeSurface(surface); }
+  Rgb at(int x, int y) const {
+    Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    Rgb c;
+    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
+    return c;
+  }
+};
+
+bool close_to(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+         std::abs(a.b - b.b) <= kTolerance;
+}
+
+// A number field of the (first) player control in the dump.
+double player_field(const fs::path& json, const std::string& name) {
+  std::ifstream in(json);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const auto at = text.find("\"" + name + "\":", text.find("\"players\""));
+  EXPECT_NE(at, std::string::npos) << "no " << name << " in the dump";
+  return at == std::string::npos ? -1 : std::atof(text.c_str() + at + name.size() + 3);
+}
+
+// The case's point in the picture's pixels.
+Point2 pixel_of(const PixelCase& c, const DisplayMetrics& display, const fs::path& json) {
+  if (c.place == Place::display) return {c.x, c.y};
+  Point2 room{c.x, c.y};
+  if (c.place == Place::bar) {
+    room.x += player_field(json, "x_bar");
+    room.y += player_field(json, "y_bar");
+  }
+  return room_view(display, banner_height_px(display)).apply(room.x, room.y);
+}
+
+TEST_F(PngTest, PixelsAreWhereTheScenarioDrewThem) {
+  int index = 0;
+  for (const PixelCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string tag = "case" + std::to_string(index++);
+    const auto out = render(c.shot, tag);
+    ASSERT_TRUE(out) << "valquen-sim failed";
+    Image image(*out / "dump-0.png");
+    ASSERT_NE(image.surface, nullptr) << IMG_GetError();
+    const DisplayMetrics display = *parse_display_profile(c.shot.display);
+    EXPECT_EQ(image.surface->w, display.width_px);
+    EXPECT_EQ(image.surface->h, display.height_px);
+    const Point2 p = pixel_of(c, display, dir_ / (tag + ".json"));
+    bool found = false;
+    Rgb seen;
+    for (int dy = -kReach; dy <= kReach && !found; ++dy) {
+      for (int dx = -kReach; dx <= kReach && !found; ++dx) {
+        const int px = static_cast<int>(p.x) + dx, py = static_cast<int>(p.y) + dy;
+        if (px < 0 || py < 0 || px >= image.surface->w || py >= image.surface->h) continue;
+        seen = image.at(px, py);
+        found = close_to(seen, c.want);
+      }
+    }
+    EXPECT_TRUE(found) << "at " << p.x << "," << p.y << " saw " << int(seen.r) << "," << int(seen.g)
+                       << "," << int(seen.b);
+  }
+}
+
+TEST_F(PngTest, EveryDumpGetsItsOwnNumberedPicture) {
+  const auto out = render({"short", "", "frame\ndump\nframe 3\ndump\ndump\n"}, "numbered");
+  ASSERT_TRUE(out);
+  for (int n = 0; n < 3; ++n)
+    EXPECT_TRUE(fs::exists(*out / ("dump-" + std::to_string(n) + ".png")));
+  EXPECT_FALSE(fs::exists(*out / "dump-3.png"));
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,346 @@
+// The SDL front end's pieces without a window: drawing through the software
+// renderer, the simulated ads SDK, and input events into the one pointer.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/sdl_assets.h"
+#include "platform/sdl/sdl_drawing.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/simulated_ads.h"
+#include "runtime/sprite.h"
+
+namespace vq {
+namespace {
+
+// --- Drawing ------------------------------------------------------------------
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kOrange{255, 84, 0};
+constexpr Rgb kRed{255, 0, 0};
+
+// A software renderer on a surface the size of the room at scale 1, with
+// assets from a scratch folder (sprites) and the build's (the font).
+class DrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vq_drawing_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    std::filesystem::create_directories(dir_ / "sprites");
+    std::ofstream(dir_ / "sprites/bar.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='10' viewBox='0 0 40 10'>"
+           "<rect width='40' height='10' fill='#ff0000'/></svg>";
+    assets_ =
+        std::make_unique<SdlAssets>(std::vector<std::string>{dir_.string(), VALQUEN_BUILD_ASSETS});
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 760, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    drawing_ = std::make_unique<SdlDrawing>(renderer_, *assets_);
+    drawing_->set_views({}, {}, 480, 760);
+    drawing_->begin_frame();
+  }
+  void TearDown() override {
+    drawing_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  Rgb pixel(int x, int y) const {
+    SDL_RenderPresent(renderer_);
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + 4 * x, 4);
+    Rgb c;
+    SDL_GetRGB(value, surface_->format, &c.r, &c.g, &c.b);
+    return c;
+  }
+  // The box around every pixel that is not background.
+  Box ink() const {
+    Box box{1e9, 1e9, -1e9, -1e9};
+    for (int y = 0; y < surface_->h; ++y) {
+      for (int x = 0; x < surface_->w; ++x) {
+        if (pixel(x, y) == kWhite) continue;
+        box = {std::min(box.left, 1.0 * x), std::min(box.top, 1.0 * y),
+               std::max(box.right, 1.0 * x), std::max(box.bottom, 1.0 * y)};
+      }
+    }
+    return box;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<SdlAssets> assets_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawing> drawing_;
+};
+
+void expect_near(Rgb got, Rgb want, int tolerance = 2) {
+  EXPECT_NEAR(got.r, want.r, tolerance);
+  EXPECT_NEAR(got.g, want.g, tolerance);
+  EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+TEST_F(DrawingTest, RectanglesInColourAndAlphaThroughTheRoomView) {
+  drawing_->set_views({0.5, 10, 20}, {}, 480, 760);  // room (x, y) at (10 + x/2, 20 + y/2)
+  drawing_->begin_frame();
+  drawing_->set_colour(kOrange);
+  drawing_->fill_rect(200, 200, 100, 100);  // corners in either order
+  drawing_->set_colour({0, 0, 0});
+  drawing_->set_alpha(0.5);
+  drawing_->fill_rect(300, 100, 400, 200);
+  expect_near(pixel(10 + 75, 20 + 75), kOrange);
+  expect_near(pixel(10 + 45, 20 + 75), kWhite);
+  expect_near(pixel(10 + 175, 20 + 75), {128, 128, 128});
+}
+
+TEST_F(DrawingTest, SpritesAtTheirOriginTurningCounterClockwise) {
+  Sprite bar{"bar", 40, 10, 0, 5, 1};  // origin at the middle of its left end
+  drawing_->sprite(bar, 0, 100, 100, 0);
+  drawing_->sprite(bar, 0, 300, 300, 90);
+  struct Case {
+    int x, y;
+    Rgb want;
+  } cases[] = {
+      {120, 100, kRed}, {99, 100, kWhite},  {120, 108, kWhite},  // reaching right
+      {300, 280, kRed}, {320, 300, kWhite}, {300, 320, kWhite},  // turned: reaching up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    expect_near(pixel(c.x, c.y), c.want, 8);
+  }
+}
+
+TEST_F(DrawingTest, SpriteWithoutAPictureIsAPlaceholderOfItsSize) {
+  Sprite missing{"not_drawn_yet", 60, 30, 30, 15, 2};
+  drawing_->sprite(missing, 1, 240, 380, 0);
+  const Box box = ink();
+  EXPECT_NEAR(box.left, 210, 1);
+  EXPECT_NEAR(box.right, 269, 1);
+  EXPECT_NEAR(box.top, 365, 1);
+  EXPECT_NEAR(box.bottom, 394, 1);
+}
+
+TEST_F(DrawingTest, TextIsAnchoredByItsAlignment) {
+  ASSERT_TRUE(drawing_->has_font());
+  struct Case {
+    HAlign h;
+    VAlign v;
+  } cases[] = {
+      {HAlign::left, VAlign::top},
+      {HAlign::center, VAlign::middle},
+      {HAlign::right, VAlign::bottom},
+      {HAlign::center, VAlign::top},
+  };
+  constexpr double x = 240, y = 380;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
+    drawing_->begin_frame();
+    drawing_->set_colour({0, 0, 0});
+    drawing_->set_halign(c.h);
+    drawing_->set_valign(c.v);
+    drawing_->text(x, y, "00:42");
+    const Box box = ink();
+    const double width = box.right - box.left, height = box.bottom - box.top;
+    EXPECT_GT(width, 20);
+    EXPECT_NEAR(height, 0.7 * kTextSize, 0.35 * kTextSize);  // digits: about cap height
+    if (c.h == HAlign::left) {
+      EXPECT_NEAR(box.left, x, 3);
+    }
+    if (c.h == HAlign::center) {
+      EXPECT_NEAR((box.left + box.right) / 2, x, 3);
+    }
+    if (c.h == HAlign::right) {
+      EXPECT_NEAR(box.right, x, 3);
+    }
+    if (c.v == VAlign::top) {
+      EXPECT_TRUE(box.top >= y && box.top < y + kTextSize / 2);
+    }
+    if (c.v == VAlign::middle) {
+      EXPECT_NEAR((box.top + box.bottom) / 2, y, kTextSize / 4);
+    }
+    if (c.v == VAlign::bottom) {
+      EXPECT_TRUE(box.bottom <= y && box.bottom > y - kTextSize / 2);
+    }
+  }
+}
+
+TEST_F(DrawingTest, TextCacheHoldsOnlyWhatRecentFramesDrew) {
+  ASSERT_TRUE(drawing_->has_font());
+  for (int second = 0; second < 200; ++second) {
+    drawing_->begin_frame();
+    drawing_->text(10, 10, "00:" + std::to_string(second));
+    drawing_->text(10, 40, "03:15");
+  }
+  EXPECT_LE(drawing_->cached_text_count(), 3u);
+}
+
+// --- Simulated ads --------------------------------------------------------------
+
+TEST(SimulatedAdsTest, InterstitialLoadsAfterTwoSecondsAndNotifiesOnce) {
+  double now = 100;
+  SimulatedAds ads({1080, 2340, 420}, [&] { return now; });
+  EXPECT_EQ(ads.interstitial_status(), "Not ready");
+  ads.interstitial_load();
+  now += 1.9;
+  EXPECT_EQ(ads.interstitial_status(), "Not ready");
+  EXPECT_TRUE(ads.take_notifications().empty());
+  now += 0.2;
+  EXPECT_EQ(ads.interstitial_status(), "Ready");
+  const auto notes = ads.take_notifications();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].number("id"), 9817);
+  EXPECT_EQ(notes[0].text("type"), "interstitial_load");
+  EXPECT_EQ(notes[0].number("loaded"), 1);
+  EXPECT_TRUE(ads.take_notifications().empty());
+}
+
+TEST(SimulatedAdsTest, ShownInterstitialCoversUntilItsCloseButton) {
+  double now = 0;
+  SimulatedAds ads({720, 1280, 320}, [&] { return now; });
+  ads.interstitial_show();  // not loaded: nothing happens
+  EXPECT_FALSE(ads.covering());
+  ads.interstitial_load();
+  now = 3;
+  ads.interstitial_show();
+  EXPECT_TRUE(ads.covering());
+  EXPECT_EQ(ads.interstitial_status(), "Not ready");
+  ads.press(360, 640);  // the middle: still covered
+  EXPECT_TRUE(ads.covering());
+  const Box x = ads.close_button();
+  ads.press((x.left + x.right) / 2, (x.top + x.bottom) / 2);
+  EXPECT_FALSE(ads.covering());
+}
+
+TEST(SimulatedAdsTest, BannerIsItsReportedSizeWhereTheAppPutsIt) {
+  SimulatedAds ads({1080, 2340, 420});
+  EXPECT_EQ(ads.banner_width(), 840);
+  EXPECT_EQ(ads.banner_height(), 131);
+  EXPECT_FALSE(ads.banner());
+  ads.banner_move(120, 2209);  // before the banner exists: no banner yet
+  EXPECT_FALSE(ads.banner());
+  ads.banner_add("unit", 6, 120, 2209);
+  ASSERT_TRUE(ads.banner());
+  EXPECT_EQ(ads.banner()->left, 120);
+  EXPECT_EQ(ads.banner()->bottom, 2340);
+  ads.banner_move(0, 0);
+  EXPECT_EQ(ads.banner()->right, 840);
+}
+
+// --- Input ----------------------------------------------------------------------
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y, e.motion.which = which;
+  } else {
+    e.button.x = x, e.button.y = y, e.button.button = button, e.button.which = which;
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym, e.key.repeat = repeat;
+  return e;
+}
+
+TEST(SdlInputTest, MouseTouchAndKeysDriveTheOnePointer) {
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    bool pressed, released, backspace;
+    double x, y;
+  } cases[] = {
+      {"click",
+       {mouse(SDL_MOUSEBUTTONDOWN, 50, 100), mouse(SDL_MOUSEBUTTONUP, 60, 100)},
+       true,
+       true,
+       false,
+       120,
+       200},
+      {"move", {mouse(SDL_MOUSEMOTION, 20, 30)}, false, false, false, 40, 60},
+      {"right button",
+       {mouse(SDL_MOUSEBUTTONDOWN, 50, 100, SDL_BUTTON_RIGHT)},
+       false,
+       false,
+       false,
+       0,
+       0},
+      {"touch's mouse copy",
+       {mouse(SDL_MOUSEBUTTONDOWN, 50, 100, 1, SDL_TOUCH_MOUSEID)},
+       false,
+       false,
+       false,
+       0,
+       0},
+      {"finger", {finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f)}, true, false, false, 240, 190},
+      {"second finger",
+       {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 8, 0, 0),
+        finger(SDL_FINGERUP, 8, 0, 0)},
+       true,
+       false,
+       false,
+       240,
+       380},
+      {"finger lifts",
+       {finger(SDL_FINGERDOWN, 7, 0, 0), finger(SDL_FINGERUP, 7, 0.25f, 0.5f)},
+       true,
+       true,
+       false,
+       120,
+       380},
+      {"backspace", {key(SDLK_BACKSPACE)}, false, false, true, 0, 0},
+      {"back button", {key(SDLK_AC_BACK)}, false, false, true, 0, 0},
+      {"held key repeats", {key(SDLK_BACKSPACE, 1)}, false, false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlInput input;
+    // The window shows the room at half size: 240 x 380 points.
+    input.set_views({0.5, 0, 0}, {0.5, 0, 0}, 240, 380);
+    for (const SDL_Event& e : c.events) input.handle(e);
+    const InputState s = input.sample();
+    EXPECT_EQ(s.pressed, c.pressed);
+    EXPECT_EQ(s.released, c.released);
+    EXPECT_EQ(s.backspace, c.backspace);
+    EXPECT_DOUBLE_EQ(s.pointer_x, c.x);
+    EXPECT_DOUBLE_EQ(s.pointer_y, c.y);
+    const InputState next = input.sample();  // edges last one frame
+    EXPECT_FALSE(next.pressed || next.released || next.backspace);
+  }
+}
+
+TEST(SdlInputTest, InterceptorKeepsPressesFromTheApp) {
+  SdlInput input;
+  input.set_views({0.5, 0, 0}, {2, 0, 0}, 240, 380);
+  std::vector<Point2> seen;
+  input.set_interceptor([&](PointerAction action, Point2 at) {
+    if (action == PointerAction::down) seen.push_back(at);
+    return true;
+  });
+  input.handle(mouse(SDL_MOUSEBUTTONDOWN, 50, 100));
+  input.handle(key(SDLK_AC_BACK));
+  const InputState s = input.sample();
+  EXPECT_FALSE(s.pressed || s.backspace);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_DOUBLE_EQ(seen[0].x, 25);  // display pixels
+  EXPECT_DOUBLE_EQ(seen[0].y, 50);
+}
+
+}  // namespace
+}  // namespace vq
