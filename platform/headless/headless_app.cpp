@@ -96,23 +96,28 @@ std::string start_positions_json(const AudioService& audio) {
   return o.text();
 }
 
-// Instances of kinds with a dump group, gathered into one array per group.
+// Instances of kinds with a dump group, gathered into one array per group;
+// every group a registered kind names is present, empty when none exists.
 void add_dump_groups(const Scene& scene, json::Object& dump) {
   std::vector<std::pair<std::string, std::string>> groups;
+  auto group_of = [&](const std::string& name) -> std::string& {
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == name; });
+    if (group != groups.end()) return group->second;
+    return groups.emplace_back(name, std::string()).second;
+  };
+  for (int id = 0; id < scene.kind_count(); ++id) {
+    if (!scene.kind(id).dump_group.empty()) group_of(scene.kind(id).dump_group);
+  }
   for (const Instance* instance : scene.instances()) {
     const ElementKind& kind = *instance->kind;
     if (kind.dump_group.empty() || !kind.dump) continue;
     json::Object o;
     o.add("kind", kind.name);
-    std::string fields = kind.dump(scene, *instance);
-    std::string entry = "{" + o.members() + (fields.empty() ? "" : "," + fields) + "}";
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [&](const auto& g) { return g.first == kind.dump_group; });
-    if (group == groups.end()) {
-      groups.emplace_back(kind.dump_group, entry);
-    } else {
-      group->second += "," + entry;
-    }
+    const std::string fields = kind.dump(scene, *instance);
+    std::string& entries = group_of(kind.dump_group);
+    if (!entries.empty()) entries += ",";
+    entries += "{" + o.members() + (fields.empty() ? "" : "," + fields) + "}";
   }
   for (const auto& [name, entries] : groups) dump.add_raw(name, "[" + entries + "]");
 }
