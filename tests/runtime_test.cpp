@@ -301,6 +301,24 @@ TEST_F(RuntimeTest, RemovingASetOfKindsRemovesOnlyThem) {
   EXPECT_TRUE(scene_.instances().empty());
 }
 
+TEST_F(RuntimeTest, RemovingGroupsRunsEachRemovalHandlerAtOnce) {
+  ElementKind grouped;
+  grouped.name = "grouped";
+  grouped.groups = 0b01;
+  grouped.on_remove = [&](Scene&, Instance&) { events_.push_back("grouped:remove"); };
+  KindId g = scene_.add_kind(std::move(grouped));
+  KindId other = logging_kind("other");
+  scene_.create(g, 0, 0);
+  scene_.create(other, 0, 0);
+  scene_.create(g, 0, 0);
+  events_.clear();
+  scene_.remove_groups(0b10);
+  EXPECT_TRUE(events_.empty());
+  scene_.remove_groups(0b11);
+  EXPECT_EQ(events_, (std::vector<std::string>{"grouped:remove", "grouped:remove"}));
+  EXPECT_EQ(scene_.instances().size(), 1u);
+}
+
 TEST_F(RuntimeTest, NotificationsReachEveryElementWithAHandlerInTheNextFrame) {
   std::vector<double> seen;
   ElementKind listener;
