@@ -5,6 +5,8 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 DEVICE ?= tall
 
 PACKAGES := cmake make pkg-config g++ clang libclang-rt-14-dev \
@@ -12,7 +14,7 @@ PACKAGES := cmake make pkg-config g++ clang libclang-rt-14-dev \
   libvorbis-dev libogg-dev googletest libgtest-dev libbenchmark-dev \
   fonts-dejavu-core xvfb xauth xdotool
 
-.PHONY: run test deps build build-asan test-normal test-asan bench clean
+.PHONY: run test deps build build-asan build-fuzz test-normal test-asan test-fuzz bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -45,10 +47,24 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  VALQUEN_SANITIZED=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# Each fuzzer runs for a bounded time on a scratch copy of its seed corpus,
+# so the committed corpus stays small.
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVALQUEN_FUZZ=ON -DVALQUEN_SDL=OFF -DVALQUEN_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzzer sound_fuzzer
+
+test-fuzz: build-fuzz
+	for f in script sound; do \
+	  rm -rf $(FUZZ_BUILD)/corpus-$$f && cp -r tests/fuzz/corpus/$$f $(FUZZ_BUILD)/corpus-$$f && \
+	  $(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$f- $(FUZZ_BUILD)/corpus-$$f || exit 1; \
+	done
+
+test: test-normal test-asan test-fuzz
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

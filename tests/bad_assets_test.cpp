@@ -1,0 +1,166 @@
+// Bad sound assets at start-up: a sounds folder with the real songs but one
+// missing, one cut off half way and one of random bytes. The app must start,
+// name each bad file once in its log, treat those tracks as silent, and play
+// every other track as usual.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app_fixture.h"
+#include "playback/player_control.h"
+#include "playback/track.h"
+#include "screens/track_screen.h"
+
+namespace vq::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Track kMissing{Collection::indonesian, 5};
+const Track kTruncated{Collection::english, 3};
+const Track kRandom{Collection::indonesian, 17};
+
+std::string file_of(Track track) {
+  return sound_asset_name(track) + ".ogg";
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string random_bytes(std::size_t size) {
+  std::mt19937 rng(7);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(rng());
+  return bytes;
+}
+
+// A copy of the real sounds folder with the three bad files made in it.
+class BadSoundsFolder {
+ public:
+  BadSoundsFolder()
+      : dir_(fs::temp_directory_path() / ("valquen_bad_sounds_" + std::to_string(getpid()))) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& entry : fs::directory_iterator(fs::path(default_assets_dir()) / "sounds")) {
+      if (entry.path().extension() == ".ogg")
+        fs::copy_file(entry.path(), dir_ / entry.path().filename());
+    }
+    fs::remove(dir_ / file_of(kMissing));
+    const std::string whole = read_file(dir_ / file_of(kTruncated));
+    write_file(dir_ / file_of(kTruncated), whole.substr(0, whole.size() / 2));
+    write_file(dir_ / file_of(kRandom), random_bytes(64 * 1024));
+  }
+  ~BadSoundsFolder() { fs::remove_all(dir_); }
+  std::string path() const { return dir_.string(); }
+
+ private:
+  fs::path dir_;
+};
+
+class BadAssetsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { folder_ = new BadSoundsFolder; }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  static HeadlessOptions options() {
+    HeadlessOptions o;
+    o.sounds_dir = folder_->path();
+    return o;
+  }
+  static inline BadSoundsFolder* folder_ = nullptr;
+};
+
+const Track kBadTracks[] = {kMissing, kTruncated, kRandom};
+
+int log_mentions(HeadlessApp& app, const std::string& text) {
+  const auto& lines = app.os().log_lines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find(text) != std::string::npos;
+  }));
+}
+
+// How many texts the last frame drew that read `text`.
+long texts_drawn(HeadlessApp& app, std::string_view text) {
+  const auto& ops = app.drawing().ops();
+  return std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) {
+    return op.kind == DrawOp::Kind::text && op.text == text;
+  });
+}
+
+TEST_F(BadAssetsTest, EachBadFileIsLoggedOnceEvenAfterItsScreensOpen) {
+  AppHarness h(options(), "rm_mainind");
+  for (const Track track : kBadTracks) {
+    open_track(h.scene(), track);
+    h.frames(30);
+  }
+  for (const Track track : kBadTracks) {
+    EXPECT_EQ(log_mentions(h.app(), "/" + file_of(track)), 1) << file_of(track);
+  }
+  // No good file is reported.
+  EXPECT_EQ(log_mentions(h.app(), ".ogg"), 3);
+}
+
+TEST_F(BadAssetsTest, BadTracksAreSilentAndShowZeroTimes) {
+  AppHarness h(options(), "rm_mainind");
+  for (const Track track : kBadTracks) {
+    SCOPED_TRACE(file_of(track));
+    const SoundId sound = h.app().audio().find_sound(sound_asset_name(track));
+    ASSERT_NE(sound, kNoSound);
+    EXPECT_EQ(h.app().audio().length(sound), 0);
+    open_track(h.scene(), track);
+    h.frames(90);
+    EXPECT_EQ(h.count(family_kind("oPlayer_Minimalist", track)), 1);
+    for (const PlaybackInfo& p : h.app().audio().playbacks()) EXPECT_EQ(p.position, 0);
+    // Elapsed and total both read 00:00.
+    EXPECT_EQ(texts_drawn(h.app(), "00:00"), 2);
+    // Dragging the knob of a silent track does nothing harmful.
+    const auto& f = h.newest(family_kind("oPlayer_Minimalist", track))->as<PlayerFields>();
+    h.press_at(f.x_bar + 90, f.y_bar);
+    h.app().input().move(f.x_bar + 170, f.y_bar);
+    h.frames(5);
+    h.app().input().release(f.x_bar + 170, f.y_bar);
+    h.frames(5);
+    EXPECT_EQ(texts_drawn(h.app(), "00:00"), 2);
+    for (const PlaybackInfo& p : h.app().audio().playbacks()) EXPECT_EQ(p.position, 0);
+  }
+}
+
+TEST_F(BadAssetsTest, EveryOtherTrackHasItsLengthAndAFewPlay) {
+  AppHarness h(options(), "rm_mainind");
+  for_each_track([&](Track track) {
+    if (std::find(std::begin(kBadTracks), std::end(kBadTracks), track) != std::end(kBadTracks)) {
+      return;
+    }
+    EXPECT_GT(h.app().audio().length(h.app().audio().find_sound(sound_asset_name(track))), 30)
+        << file_of(track);
+  });
+  // Neighbours of the bad files, and both ends of each collection.
+  const Track playing[] = {{Collection::indonesian, 4},  {Collection::indonesian, 6},
+                           {Collection::indonesian, 40}, {Collection::english, 1},
+                           {Collection::english, 4},     {Collection::english, 30}};
+  for (const Track track : playing) {
+    SCOPED_TRACE(file_of(track));
+    open_track(h.scene(), track);
+    h.frames(60);
+    const auto playbacks = h.app().audio().playbacks();
+    ASSERT_FALSE(playbacks.empty());
+    EXPECT_EQ(h.app().audio().sound_name(playbacks.front().sound), sound_asset_name(track));
+    EXPECT_GT(playbacks.front().position, 0.5);
+  }
+}
+
+}  // namespace
+}  // namespace vq::testing
