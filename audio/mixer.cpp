@@ -1,0 +1,281 @@
+#include "audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vq::audio {
+
+namespace {
+constexpr int kScratchFrames = 1024;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
+}  // namespace
+
+void clip_to_int16(const float* in, std::int16_t* out, std::size_t samples) {
+  for (std::size_t i = 0; i < samples; ++i) {
+    const float s = std::clamp(in[i], -1.0f, 1.0f) * 32767.0f;
+    out[i] = static_cast<std::int16_t>(std::lrint(s));
+  }
+}
+
+Mixer::Mixer(SoundBank bank, Drive drive)
+    : bank_(std::move(bank)),
+      drive_(drive),
+      start_seconds_(bank_.count(), 0.0),
+      decode_failed_(bank_.count(), 0),
+      failure_logged_(bank_.count(), 0) {
+  voices_.reserve(2 * kVoiceLimit);
+  graveyard_.reserve(2 * kVoiceLimit);
+}
+
+Mixer::~Mixer() = default;
+
+std::string Mixer::sound_name(SoundId sound) const {
+  const Sound* s = bank_.get(sound);
+  return s ? s->name : std::string();
+}
+
+double Mixer::length(SoundId sound) const {
+  const Sound* s = bank_.get(sound);
+  return s ? s->length() : 0.0;
+}
+
+std::int64_t Mixer::to_frames(SoundId sound, double seconds) const {
+  const Sound* s = bank_.get(sound);
+  if (!s || !(seconds > 0)) return 0;  // also NaN
+  const double f = seconds * s->rate;
+  return f >= static_cast<double>(s->frames) ? s->frames : std::llround(f);
+}
+
+// Kept as given (not rounded to a frame) so that it reads back unchanged.
+double Mixer::clamp_seconds(SoundId sound, double seconds) const {
+  const Sound* s = bank_.get(sound);
+  if (!s || !(seconds > 0)) return 0.0;  // also NaN
+  return std::min(seconds, s->length());
+}
+
+double Mixer::to_seconds(SoundId sound, std::int64_t frames) const {
+  const Sound* s = bank_.get(sound);
+  return s && s->rate > 0 ? static_cast<double>(frames) / s->rate : 0.0;
+}
+
+PlaybackHandle Mixer::start(SoundId sound, int priority, bool loop) {
+  reap();
+  const Sound* s = bank_.get(sound);
+  PlaybackHandle handle;
+  std::int64_t from;
+  {
+    std::lock_guard lock(mu_);
+    handle = next_handle_++;
+    if (!s) return handle;
+    from = to_frames(sound, start_seconds_[sound]);
+  }
+  // A sound of length 0, or a non-looping start at the very end, ends at once.
+  if (!s->playable() || (!loop && from >= s->frames)) return handle;
+  if (from >= s->frames) from = 0;
+  // Opening and seeking decode a little: done before taking the lock.
+  std::unique_ptr<VorbisStream> stream = VorbisStream::open(s->bytes);
+  if (!stream || (from > 0 && !stream->seek(from))) return handle;
+  VoiceParams p{handle, sound, priority, loop, s->rate, s->frames, from};
+  auto voice = std::make_unique<Voice>(p, std::move(stream));
+  std::lock_guard lock(mu_);
+  if (admit(priority)) voices_.push_back(std::move(voice));
+  return handle;
+}
+
+// Makes room for a new playback of `priority`: when all voices are taken, the
+// oldest of the lowest priority gives way unless it outranks the new one.
+bool Mixer::admit(int priority) {
+  Voice* victim = nullptr;
+  int live = 0;
+  for (const auto& v : voices_) {
+    if (!v->live()) continue;
+    ++live;
+    if (!victim || v->params().priority < victim->params().priority) victim = v.get();
+  }
+  if (live < kVoiceLimit) return true;
+  if (priority < victim->params().priority) return false;
+  victim->stop();
+  return true;
+}
+
+Voice* Mixer::find_live(PlaybackHandle handle) const {
+  if (handle == kNoPlayback) return nullptr;
+  for (const auto& v : voices_) {
+    if (v->params().handle == handle) return v->live() ? v.get() : nullptr;
+  }
+  return nullptr;
+}
+
+// Calls f for the playback `ref` names, or every live one of its sound.
+template <typename F>
+void Mixer::for_each_live(AudioRef ref, F f) const {
+  if (!ref.is_whole_sound()) {
+    if (Voice* v = find_live(ref.handle)) f(*v);
+    return;
+  }
+  for (const auto& v : voices_) {
+    if (v->live() && v->params().sound == ref.sound) f(*v);
+  }
+}
+
+void Mixer::stop(AudioRef ref) {
+  std::lock_guard lock(mu_);
+  for_each_live(ref, [](Voice& v) { v.stop(); });
+}
+
+void Mixer::pause(AudioRef ref) {
+  std::lock_guard lock(mu_);
+  for_each_live(ref, [](Voice& v) { v.set_paused(true); });
+}
+
+void Mixer::resume(AudioRef ref) {
+  std::lock_guard lock(mu_);
+  for_each_live(ref, [](Voice& v) { v.set_paused(false); });
+}
+
+bool Mixer::is_playing(AudioRef ref) const {
+  std::lock_guard lock(mu_);
+  bool any = false;
+  for_each_live(ref, [&](Voice&) { any = true; });
+  return any;
+}
+
+bool Mixer::is_paused(AudioRef ref) const {
+  std::lock_guard lock(mu_);
+  bool any = false;
+  for_each_live(ref, [&](Voice& v) { any = any || v.paused(); });
+  return any;
+}
+
+double Mixer::position(AudioRef ref) const {
+  std::lock_guard lock(mu_);
+  if (ref.is_whole_sound()) {
+    return bank_.get(ref.sound) ? start_seconds_[ref.sound] : 0.0;
+  }
+  const Voice* v = find_live(ref.handle);
+  return v ? to_seconds(v->params().sound, v->position()) : 0.0;
+}
+
+void Mixer::set_position(AudioRef ref, double seconds) {
+  std::lock_guard lock(mu_);
+  if (ref.is_whole_sound()) {
+    if (bank_.get(ref.sound)) start_seconds_[ref.sound] = clamp_seconds(ref.sound, seconds);
+    return;
+  }
+  Voice* v = find_live(ref.handle);
+  if (!v) return;
+  const std::int64_t frame = to_frames(v->params().sound, seconds);
+  if (frame < v->params().frames) {
+    v->seek(frame);
+  } else if (v->params().loop) {
+    v->seek(0);  // the end of a loop is its start
+  } else {
+    v->stop();  // a seek to the end ends the playback
+  }
+}
+
+void Mixer::stop_all() {
+  std::lock_guard lock(mu_);
+  for (const auto& v : voices_) v->stop();
+}
+
+std::vector<PlaybackInfo> Mixer::playbacks() const {
+  std::lock_guard lock(mu_);
+  std::vector<PlaybackInfo> out;
+  for (const auto& v : voices_) {
+    if (!v->live()) continue;
+    const VoiceParams& p = v->params();
+    out.push_back(
+        {p.handle, p.sound, p.priority, p.loop, v->paused(), to_seconds(p.sound, v->position())});
+  }
+  return out;
+}
+
+std::vector<std::pair<SoundId, double>> Mixer::start_positions() const {
+  std::lock_guard lock(mu_);
+  std::vector<std::pair<SoundId, double>> out;
+  for (SoundId s = 0; s < bank_.count(); ++s) {
+    if (start_seconds_[s] != 0) out.emplace_back(s, start_seconds_[s]);
+  }
+  return out;
+}
+
+void Mixer::render(float* stereo_out, int frames) {
+  if (frames <= 0) return;
+  std::fill(stereo_out, stereo_out + 2 * static_cast<std::size_t>(frames), 0.0f);
+  std::lock_guard lock(mu_);
+  for (auto& v : voices_) {
+    v->mix(stereo_out, frames);
+    if (v->decode_failed()) decode_failed_[v->params().sound] = 1;
+    if (v->finished()) graveyard_.push_back(std::move(v));
+  }
+  std::erase(voices_, nullptr);
+}
+
+void Mixer::frame_elapsed(double seconds) {
+  if (drive_ == Drive::kFrameClock && seconds > 0) {
+    // Round the running total, not each step, so that uneven steps never drift.
+    const double exact = seconds * kOutputRate + carry_;
+    std::int64_t n = std::llround(exact);
+    carry_ = exact - static_cast<double>(n);
+    scratch_.resize(2 * kScratchFrames);
+    scratch16_.resize(2 * kScratchFrames);
+    while (n > 0) {
+      const int chunk = static_cast<int>(std::min<std::int64_t>(n, kScratchFrames));
+      render(scratch_.data(), chunk);
+      clip_to_int16(scratch_.data(), scratch16_.data(), 2 * static_cast<std::size_t>(chunk));
+      std::lock_guard lock(mu_);
+      for (int i = 0; i < 2 * chunk; ++i) {
+        const auto u = static_cast<std::uint16_t>(scratch16_[i]);
+        checksum_ = (checksum_ ^ (u & 0xff)) * kFnvPrime;
+        checksum_ = (checksum_ ^ (u >> 8)) * kFnvPrime;
+      }
+      frames_mixed_ += chunk;
+      n -= chunk;
+    }
+  }
+  flush_logs();
+  reap();
+}
+
+std::uint64_t Mixer::checksum() const {
+  std::lock_guard lock(mu_);
+  return checksum_;
+}
+
+std::int64_t Mixer::frames_mixed() const {
+  std::lock_guard lock(mu_);
+  return frames_mixed_;
+}
+
+// Finished voices are freed here, on the frame loop, not on the mixing thread.
+void Mixer::reap() {
+  std::vector<std::unique_ptr<Voice>> dead;
+  {
+    std::lock_guard lock(mu_);
+    if (graveyard_.empty()) return;
+    dead.swap(graveyard_);
+    graveyard_.reserve(2 * kVoiceLimit);
+  }
+}
+
+// Decode errors are noticed while mixing but logged from the frame loop.
+void Mixer::flush_logs() {
+  std::vector<SoundId> failed;
+  {
+    std::lock_guard lock(mu_);
+    for (SoundId s = 0; s < bank_.count(); ++s) {
+      if (decode_failed_[s] && !failure_logged_[s]) failed.push_back(s);
+    }
+    for (SoundId s : failed) failure_logged_[s] = 1;
+  }
+  for (SoundId s : failed) {
+    bank_.log("audio: " + bank_.get(s)->file + ": decode error; its playbacks end there");
+  }
+}
+
+std::unique_ptr<Mixer> make_app_mixer(const AssetReader& assets, LogFn log, Drive drive) {
+  return std::make_unique<Mixer>(SoundBank::load_app_sounds(assets, std::move(log)), drive);
+}
+
+}  // namespace vq::audio

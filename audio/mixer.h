@@ -1,0 +1,95 @@
+// The audio service: playbacks of the sound bank's sounds, mixed in float to
+// 44.1 kHz stereo.
+//
+// Two ways to drive it:
+//  - Drive::kFrameClock (headless): frame_elapsed() mixes exactly the elapsed
+//    time into a scratch buffer and folds it into checksum().
+//  - Drive::kExternal: frame_elapsed() mixes nothing; a sound device callback,
+//    or a loop paced by a wall clock when there is no device, calls render().
+// render() may run on its own thread while the frame loop makes every other
+// call; one lock guards the playbacks and the frame loop holds it only for
+// tiny updates (streams are opened and destroyed outside it).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "audio/sound_bank.h"
+#include "audio/voice.h"
+#include "runtime/audio_service.h"
+
+namespace vq::audio {
+
+enum class Drive { kFrameClock, kExternal };
+
+inline constexpr int kVoiceLimit = 32;
+
+// Float samples to int16 with saturation.
+void clip_to_int16(const float* in, std::int16_t* out, std::size_t samples);
+
+class Mixer : public AudioService {
+ public:
+  Mixer(SoundBank bank, Drive drive);
+  ~Mixer() override;
+
+  SoundId find_sound(std::string_view name) const override { return bank_.find(name); }
+  std::string sound_name(SoundId sound) const override;
+  int sound_count() const override { return bank_.count(); }
+  double length(SoundId sound) const override;
+
+  PlaybackHandle start(SoundId sound, int priority, bool loop) override;
+  void stop(AudioRef ref) override;
+  void pause(AudioRef ref) override;
+  void resume(AudioRef ref) override;
+  bool is_playing(AudioRef ref) const override;
+  bool is_paused(AudioRef ref) const override;
+  double position(AudioRef ref) const override;
+  void set_position(AudioRef ref, double seconds) override;
+  void stop_all() override;
+
+  std::vector<PlaybackInfo> playbacks() const override;
+  std::vector<std::pair<SoundId, double>> start_positions() const override;
+
+  void frame_elapsed(double seconds) override;
+
+  // Writes `frames` interleaved stereo frames (overwriting stereo_out).
+  void render(float* stereo_out, int frames);
+  // FNV-1a of the int16 samples frame_elapsed() has mixed so far.
+  std::uint64_t checksum() const;
+  std::int64_t frames_mixed() const;
+  const SoundBank& bank() const { return bank_; }
+
+ private:
+  Voice* find_live(PlaybackHandle handle) const;
+  template <typename F>
+  void for_each_live(AudioRef ref, F f) const;
+  bool admit(int priority);
+  void reap();
+  void flush_logs();
+  std::int64_t to_frames(SoundId sound, double seconds) const;
+  double clamp_seconds(SoundId sound, double seconds) const;
+  double to_seconds(SoundId sound, std::int64_t frames) const;
+
+  SoundBank bank_;
+  Drive drive_;
+  mutable std::mutex mu_;
+  std::vector<std::unique_ptr<Voice>> voices_;     // start order, incl. fading out
+  std::vector<std::unique_ptr<Voice>> graveyard_;  // destroyed by the frame loop
+  std::vector<double> start_seconds_;              // per sound, clamped to its length
+  std::vector<char> decode_failed_;                // per sound, set while mixing
+  std::vector<char> failure_logged_;               // per sound, frame loop only
+  PlaybackHandle next_handle_ = 1;
+  std::int64_t frames_mixed_ = 0;
+  std::uint64_t checksum_ = 0xcbf29ce484222325ull;
+  double carry_ = 0;  // fraction of an output frame owed by frame_elapsed()
+  std::vector<float> scratch_;
+  std::vector<std::int16_t> scratch16_;
+};
+
+// The app's 70 sounds from "sounds/NAME.ogg"; bad assets are reported to `log`.
+std::unique_ptr<Mixer> make_app_mixer(const AssetReader& assets, LogFn log, Drive drive);
+
+}  // namespace vq::audio

@@ -1,0 +1,77 @@
+#include "audio/sound_bank.h"
+
+#include <utility>
+
+namespace vq::audio {
+
+SoundBank::SoundBank(LogFn log) : log_(std::move(log)) {}
+
+std::vector<std::string> SoundBank::app_sound_names() {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 40; ++i) names.push_back("sound_" + std::to_string(i));
+  for (int i = 1; i <= 30; ++i) names.push_back("sounde" + std::to_string(i));
+  return names;
+}
+
+SoundBank SoundBank::load_app_sounds(const AssetReader& assets, LogFn log) {
+  SoundBank bank(std::move(log));
+  for (std::string& name : app_sound_names()) {
+    std::string file = "sounds/" + name + ".ogg";
+    std::optional<std::string> bytes = assets.read(file);
+    bank.add(std::move(name), std::move(bytes), std::move(file));
+  }
+  return bank;
+}
+
+namespace {
+
+// Why `bytes` cannot be played, or empty when it can; fills rate/channels/frames.
+std::string check_stream(const Bytes& bytes, Sound& s) {
+  if (bytes->empty()) return "empty file";
+  std::unique_ptr<VorbisStream> stream = VorbisStream::open(bytes);
+  if (!stream) return "not an Ogg Vorbis stream";
+  // A cut-off file opens fine and would fail part way through a playback.
+  if (!ends_with_eos_page(*bytes)) return "truncated (no end-of-stream page)";
+  s.rate = stream->rate();
+  s.channels = stream->channels();
+  s.frames = stream->frames();
+  return {};
+}
+
+}  // namespace
+
+SoundId SoundBank::add(std::string name, std::optional<std::string> bytes, std::string file) {
+  Sound s;
+  s.name = std::move(name);
+  s.file = file.empty() ? s.name : std::move(file);
+  std::string problem = "missing";
+  if (bytes) {
+    auto shared = std::make_shared<const std::string>(std::move(*bytes));
+    problem = check_stream(shared, s);
+    if (problem.empty()) s.bytes = std::move(shared);
+  }
+  if (!problem.empty()) {
+    s.rate = s.channels = 0;
+    s.frames = 0;
+    log("audio: " + s.file + ": " + problem + "; it will play as silence");
+  }
+  sounds_.push_back(std::move(s));
+  return count() - 1;
+}
+
+SoundId SoundBank::find(std::string_view name) const {
+  for (int i = 0; i < count(); ++i) {
+    if (sounds_[i].name == name) return i;
+  }
+  return kNoSound;
+}
+
+const Sound* SoundBank::get(SoundId id) const {
+  return id >= 0 && id < count() ? &sounds_[id] : nullptr;
+}
+
+void SoundBank::log(std::string_view line) const {
+  if (log_) log_(line);
+}
+
+}  // namespace vq::audio

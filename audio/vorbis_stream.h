@@ -1,0 +1,52 @@
+// A Vorbis stream decoded on demand from compressed bytes held in memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vq::audio {
+
+using Bytes = std::shared_ptr<const std::string>;
+
+class VorbisStream {
+ public:
+  // Opens the stream's headers; nothing is decoded yet. Null when the bytes
+  // are not a Vorbis stream.
+  static std::unique_ptr<VorbisStream> open(Bytes bytes);
+  ~VorbisStream();
+  VorbisStream(const VorbisStream&) = delete;
+  VorbisStream& operator=(const VorbisStream&) = delete;
+
+  int rate() const { return rate_; }
+  int channels() const { return channels_; }
+  std::int64_t frames() const { return frames_; }  // from the headers, may be 0
+
+  // Sample-exact: the next read starts at `frame`.
+  bool seek(std::int64_t frame);
+  // Decodes up to `max` frames, folded to stereo, into planar `left`/`right`.
+  // Returns the frames written, 0 at the end, -1 on a decode error.
+  int read(float* left, float* right, int max);
+
+ private:
+  struct Impl;
+  explicit VorbisStream(std::unique_ptr<Impl> impl);
+
+  std::unique_ptr<Impl> impl_;
+  int rate_ = 0;
+  int channels_ = 0;
+  std::int64_t frames_ = 0;
+};
+
+// How a Vorbis channel contributes to the left and right outputs.
+struct ChannelWeights {
+  float left;
+  float right;
+};
+ChannelWeights channel_weights(int channels, int channel);
+
+// Whether `bytes` ends with a complete end-of-stream Ogg page: a file cut off
+// part way fails this even though its headers may open.
+bool ends_with_eos_page(const std::string& bytes);
+
+}  // namespace vq::audio

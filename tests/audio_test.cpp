@@ -1,0 +1,715 @@
+// The mixer's contract, through vq::AudioService: playbacks by handle and by
+// whole sound, positions, loops, voice limit, rates, bad assets, threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <thread>
+
+#include "audio/mixer.h"
+#include "tests/ogg_fixture.h"
+
+namespace vq {
+namespace {
+
+using audio::Drive;
+using audio::kOutputRate;
+using audio::kRampFrames;
+using audio::Mixer;
+using audio::SoundBank;
+
+// The index of the first frame in [from, to) whose channel `ch` differs from
+// ref[offset + frame], or -1 when they all match exactly.
+int first_mismatch(const std::vector<float>& out, int ch, const std::vector<float>& ref,
+                   std::size_t offset, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    const std::size_t r = (offset + i) % ref.size();
+    if (out[2 * i + ch] != ref[r]) return i;
+  }
+  return -1;
+}
+
+float max_step(const std::vector<float>& out, int from, int to) {
+  float m = 0;
+  for (int i = std::max(from, 1); i < to; ++i)
+    m = std::max(m, std::abs(out[2 * i] - out[2 * i - 2]));
+  return m;
+}
+
+float peak(const std::vector<float>& out, int from, int to) {
+  float m = 0;
+  for (int i = 2 * from; i < 2 * to; ++i) m = std::max(m, std::abs(out[i]));
+  return m;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  // A mono 44.1 kHz sound of `seconds`, with its reference decode kept.
+  SoundId add_tone(const std::string& name, double seconds, int rate = kOutputRate,
+                   int channels = 1, double hz = 440.0) {
+    const std::string bytes =
+        test::encode_ogg(test::tone(seconds, rate, channels, hz), channels, rate);
+    refs[name] = test::decode_ogg(bytes);
+    return bank.add(name, bytes);
+  }
+  const std::vector<float>& ref(const std::string& name, int ch = 0) {
+    return refs[name].channels[ch];
+  }
+
+  Mixer& make(Drive drive = Drive::kFrameClock) {
+    mixer = std::make_unique<Mixer>(std::move(bank), drive);
+    return *mixer;
+  }
+  std::vector<float> render(int frames) {
+    std::vector<float> out(2 * static_cast<std::size_t>(frames));
+    mixer->render(out.data(), frames);
+    return out;
+  }
+
+  std::vector<std::string> logs;
+  SoundBank bank{[this](std::string_view line) { logs.emplace_back(line); }};
+  std::map<std::string, test::Decoded> refs;
+  std::unique_ptr<Mixer> mixer;
+};
+
+TEST(SoundBankNames, AppSoundsInOrderFromTheAssets) {
+  struct Assets : AssetReader {
+    std::optional<std::string> read(std::string_view path) const override {
+      if (path == "sounds/sounde7.ogg")
+        return test::encode_ogg(test::tone(0.1, 22050, 1), 1, 22050);
+      return std::nullopt;
+    }
+  } assets;
+  std::vector<std::string> logs;
+  auto m = audio::make_app_mixer(
+      assets, [&](std::string_view l) { logs.emplace_back(l); }, Drive::kFrameClock);
+  ASSERT_EQ(m->sound_count(), 70);
+  EXPECT_EQ(m->sound_name(0), "sound_1");
+  EXPECT_EQ(m->sound_name(39), "sound_40");
+  EXPECT_EQ(m->sound_name(40), "sounde1");
+  EXPECT_EQ(m->sound_name(69), "sounde30");
+  EXPECT_EQ(m->find_sound("sounde7"), 46);
+  EXPECT_EQ(m->find_sound("sound_41"), kNoSound);
+  EXPECT_DOUBLE_EQ(m->length(46), 2205.0 / 22050);
+  EXPECT_EQ(logs.size(), 69u);  // one line per missing file
+  EXPECT_NE(logs.front().find("sounds/sound_1.ogg"), std::string::npos);
+}
+
+TEST_F(AudioTest, LengthComesFromTheHeadersBeforeAnyPlay) {
+  struct Case {
+    int rate, channels;
+    double seconds;
+  };
+  const Case cases[] = {
+      {44100, 1, 0.5}, {44100, 2, 1.25}, {22050, 1, 0.3}, {8000, 2, 0.77}, {48000, 1, 0.1}};
+  for (const Case& c : cases)
+    add_tone("s" + std::to_string(c.rate) + "_" + std::to_string(c.channels), c.seconds, c.rate,
+             c.channels);
+  make();
+  for (int i = 0; i < 5; ++i) {
+    const Case& c = cases[i];
+    const auto frames = std::llround(c.seconds * c.rate);
+    EXPECT_DOUBLE_EQ(mixer->length(i), static_cast<double>(frames) / c.rate) << "case " << i;
+    EXPECT_EQ(refs[mixer->sound_name(i)].frames(), static_cast<std::size_t>(frames));
+  }
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(AudioTest, SameRatePlaybackIsTheDecodedStreamMonoSpreadToBoth) {
+  add_tone("mono", 0.5);
+  add_tone("stereo", 0.5, kOutputRate, 2);
+  make();
+  for (SoundId s : {0, 1}) {
+    const std::string name = mixer->sound_name(s);
+    const PlaybackHandle h = mixer->start(s, 0, false);
+    const std::vector<float> out = render(20000);
+    const int right = refs[name].channels.size() == 2 ? 1 : 0;
+    EXPECT_EQ(first_mismatch(out, 0, ref(name, 0), 0, 0, 20000), -1) << name;
+    EXPECT_EQ(first_mismatch(out, 1, ref(name, right), 0, 0, 20000), -1) << name;
+    mixer->stop(AudioRef::playback(s, h));
+    render(kRampFrames);
+  }
+}
+
+TEST_F(AudioTest, NonLoopingPlaybackEndsAtItsLastSample) {
+  const SoundId s = add_tone("a", 0.25);
+  make();
+  const int frames = static_cast<int>(ref("a").size());
+  const PlaybackHandle h = mixer->start(s, 0, false);
+  const AudioRef ref_h = AudioRef::playback(s, h);
+  std::vector<float> out = render(frames - 1);
+  EXPECT_TRUE(mixer->is_playing(ref_h));
+  EXPECT_DOUBLE_EQ(mixer->position(ref_h), (frames - 1.0) / kOutputRate);
+  out = render(1 + 500);
+  EXPECT_EQ(out[0], ref("a")[frames - 1]);
+  EXPECT_EQ(peak(out, 1, 501), 0.0f);
+  EXPECT_FALSE(mixer->is_playing(ref_h));
+  EXPECT_FALSE(mixer->is_playing(AudioRef::whole(s)));
+  EXPECT_DOUBLE_EQ(mixer->position(ref_h), 0.0);
+  EXPECT_TRUE(mixer->playbacks().empty());
+}
+
+TEST_F(AudioTest, LoopWrapsToZeroSampleAccuratelyWithoutGap) {
+  const SoundId s = add_tone("a", 0.25);
+  make();
+  const int len = static_cast<int>(ref("a").size());
+  const PlaybackHandle h = mixer->start(s, 0, true);
+  // Render in uneven steps, checking the position after each.
+  int done = 0;
+  for (int step : {len - 1, 1, 1, len - 2, 1, 777, len, len + 3}) {
+    const std::vector<float> out = render(step);
+    ASSERT_EQ(first_mismatch(out, 0, ref("a"), done, 0, step), -1) << "after " << done;
+    done += step;
+    EXPECT_DOUBLE_EQ(mixer->position(AudioRef::playback(s, h)),
+                     static_cast<double>(done % len) / kOutputRate)
+        << "after " << done;
+  }
+  EXPECT_TRUE(mixer->is_playing(AudioRef::playback(s, h)));
+}
+
+TEST_F(AudioTest, SourcesOfAnyRatePlayAtTrueSpeed) {
+  const int rates[] = {8000, 11025, 16000, 22050, 32000, 44100, 48000};
+  for (int rate : rates) add_tone("r" + std::to_string(rate), 1.0, rate, 1, 1000.0);
+  make();
+  for (SoundId s = 0; s < 7; ++s) {
+    const int rate = rates[s];
+    const PlaybackHandle h = mixer->start(s, 0, false);
+    const AudioRef r = AudioRef::playback(s, h);
+    std::vector<float> out = render(kOutputRate / 2);
+    EXPECT_NEAR(mixer->position(r), 0.5, 1.0 / rate) << rate;
+    // 1 kHz plus its 3.1 kHz partial (absent where the source cannot hold it):
+    // count the fundamental's cycles through zero crossings of a smoothed copy.
+    int crossings = 0;
+    float prev = 0;
+    for (int i = 2205; i < 2205 + kOutputRate / 4; ++i) {
+      float acc = 0;
+      for (int k = 0; k < 11; ++k) acc += out[2 * (i - k)];
+      if ((acc > 0) != (prev > 0) && i > 2205) ++crossings;
+      prev = acc;
+    }
+    EXPECT_NEAR(crossings, 500, 3) << rate;
+    render(kOutputRate / 2 - 1);
+    EXPECT_TRUE(mixer->is_playing(r)) << rate;
+    render(1);
+    EXPECT_FALSE(mixer->is_playing(r)) << rate << ": a 1 s sound lasts 1 s of output";
+  }
+}
+
+// Signal-to-error ratio in dB of x[from, to) (every `stride`-th value)
+// against the best-fitting sine of `hz` at `rate`.
+double sine_snr(const float* x, int stride, int from, int to, double hz, int rate) {
+  auto w = [&](int i) { return 2 * std::numbers::pi * hz * i / rate; };
+  double ss = 0, sc = 0;
+  for (int i = from; i < to; ++i) {
+    ss += x[i * stride] * std::sin(w(i));
+    sc += x[i * stride] * std::cos(w(i));
+  }
+  const double a = 2 * ss / (to - from), b = 2 * sc / (to - from);
+  double residual = 0, energy = 0;
+  for (int i = from; i < to; ++i) {
+    const double e = x[i * stride] - (a * std::sin(w(i)) + b * std::cos(w(i)));
+    residual += e * e;
+    energy += x[i * stride] * x[i * stride];
+  }
+  return 10 * std::log10(energy / residual);
+}
+
+// The interpolator alone, on exact sines: between the samples it must
+// reproduce the band-limited signal closely, at any phase.
+TEST(SincTable, InterpolatesSinesBetweenSamples) {
+  struct Case {
+    int source_rate;
+    double hz;
+  };
+  for (Case c : {Case{22050, 2000}, Case{22050, 8000}, Case{8000, 1000}, Case{48000, 15000}}) {
+    const auto table = audio::SincTable::get(c.source_rate, kOutputRate);
+    std::vector<float> x(4096);
+    for (std::size_t i = 0; i < x.size(); ++i)
+      x[i] = std::sin(2 * std::numbers::pi * c.hz * i / c.source_rate);
+    double worst = 0;
+    for (int k = 0; k < 2000; ++k) {
+      const int n = 100 + k;
+      const float t = static_cast<float>((k * 0.618034) - std::floor(k * 0.618034));
+      float l, r;
+      table->at2(&x[n - (audio::SincTable::kHalf - 1)], &x[n - (audio::SincTable::kHalf - 1)], t, l,
+                 r);
+      const double exact = std::sin(2 * std::numbers::pi * c.hz * (n + t) / c.source_rate);
+      worst = std::max(worst, std::abs(l - exact));
+    }
+    EXPECT_LT(20 * std::log10(worst), -60.0) << c.source_rate << " Hz, " << c.hz << " Hz sine";
+  }
+}
+
+// Through the whole mixer the resampled sine is as clean as the codec left it.
+TEST_F(AudioTest, ResamplingAddsNoErrorBeyondTheCodecs) {
+  const int rates[] = {22050, 48000, 16000, 11025};
+  std::vector<double> source_snr;
+  for (int rate : rates) {
+    std::vector<float> pcm(rate);
+    for (int i = 0; i < rate; ++i)
+      pcm[i] = 0.5f * std::sin(2 * std::numbers::pi * 2000.0 * i / rate);
+    const std::string bytes = test::encode_ogg(pcm, 1, rate, 1.0f);
+    const test::Decoded d = test::decode_ogg(bytes);
+    source_snr.push_back(sine_snr(d.channels[0].data(), 1, rate / 10, rate / 2, 2000, rate));
+    bank.add("sine" + std::to_string(rate), bytes);
+  }
+  make();
+  for (SoundId s = 0; s < 4; ++s) {
+    mixer->start(s, 0, false);
+    const std::vector<float> out = render(kOutputRate / 2);
+    const double snr = sine_snr(out.data(), 2, 4410, kOutputRate / 2, 2000, kOutputRate);
+    EXPECT_GT(snr, source_snr[s] - 0.5) << rates[s] << " Hz source";
+    mixer->stop_all();
+    render(kRampFrames);
+  }
+}
+
+TEST_F(AudioTest, StartPositionIsWhereTheNextPlaybacksBegin) {
+  const SoundId s = add_tone("a", 0.5);
+  const SoundId other = add_tone("b", 0.5);
+  make();
+  const AudioRef whole = AudioRef::whole(s);
+  mixer->set_position(whole, 0.1);
+  EXPECT_DOUBLE_EQ(mixer->position(whole), 0.1);
+  EXPECT_EQ(mixer->start_positions(), (std::vector<std::pair<SoundId, double>>{{s, 0.1}}));
+  const PlaybackHandle h = mixer->start(s, 0, false);
+  EXPECT_DOUBLE_EQ(mixer->position(AudioRef::playback(s, h)), 0.1);
+  const std::vector<float> out = render(3000);
+  // It fades in over the first few ms, then it is the stream from 0.1 s on.
+  EXPECT_EQ(first_mismatch(out, 0, ref("a"), 4410, kRampFrames, 3000), -1);
+  EXPECT_LT(std::abs(out[0]), 0.01f);
+  EXPECT_DOUBLE_EQ(mixer->position(AudioRef::playback(s, h)), (4410 + 3000.0) / kOutputRate);
+  EXPECT_DOUBLE_EQ(mixer->position(whole), 0.1) << "playing does not move the start position";
+  const PlaybackHandle h2 = mixer->start(s, 0, false);
+  EXPECT_DOUBLE_EQ(mixer->position(AudioRef::playback(s, h2)), 0.1);
+  EXPECT_DOUBLE_EQ(mixer->position(AudioRef::whole(other)), 0.0);
+
+  struct Clamp {
+    double set, expect;
+  };
+  for (Clamp c : {Clamp{-1, 0}, Clamp{99, 0.5}, Clamp{0.25, 0.25}, Clamp{0, 0}}) {
+    mixer->set_position(whole, c.set);
+    EXPECT_DOUBLE_EQ(mixer->position(whole), c.expect) << c.set;
+  }
+  EXPECT_TRUE(mixer->start_positions().empty());
+}
+
+TEST_F(AudioTest, StartingAtTheEndEndsAtOnceUnlessLooping) {
+  const SoundId s = add_tone("a", 0.2);
+  make();
+  mixer->set_position(AudioRef::whole(s), 0.2);
+  EXPECT_FALSE(mixer->is_playing(AudioRef::playback(s, mixer->start(s, 0, false))));
+  const PlaybackHandle loop = mixer->start(s, 0, true);
+  EXPECT_TRUE(mixer->is_playing(AudioRef::playback(s, loop)));
+  EXPECT_DOUBLE_EQ(mixer->position(AudioRef::playback(s, loop)), 0.0);
+}
+
+TEST_F(AudioTest, SeekIsSampleExact) {
+  const SoundId s = add_tone("a", 1.0);
+  make();
+  struct Case {
+    const char* what;
+    int before;   // frames played first
+    double to;    // seek target, seconds
+    bool paused;  // seek while paused, then resume
+  };
+  const Case cases[] = {{"forward", 1000, 0.6, false},
+                        {"backward", 30000, 0.05, false},
+                        {"while paused", 5000, 0.3, true},
+                        {"to an odd frame", 10, 12345.0 / kOutputRate, false}};
+  for (const Case& c : cases) {
+    const PlaybackHandle h = mixer->start(s, 0, false);
+    const AudioRef r = AudioRef::playback(s, h);
+    render(c.before);
+    if (c.paused) {
+      mixer->pause(r);
+      render(1000);
+    }
+    mixer->set_position(r, c.to);
+    EXPECT_DOUBLE_EQ(mixer->position(r), c.to) << c.what;
+    if (c.paused) mixer->resume(r);
+    const std::vector<float> out = render(4000);
+    const auto at = static_cast<std::size_t>(std::llround(c.to * kOutputRate));
+    EXPECT_EQ(first_mismatch(out, 0, ref("a"), at, kRampFrames, 4000), -1) << c.what;
+    EXPECT_DOUBLE_EQ(mixer->position(r), (at + 4000.0) / kOutputRate) << c.what;
+    mixer->stop(r);
+    render(kRampFrames);
+  }
+}
+
+TEST_F(AudioTest, SeeksAreClampedAndTheEndEndsOrWraps) {
+  const SoundId s = add_tone("a", 0.5);
+  make();
+  const AudioRef once = AudioRef::playback(s, mixer->start(s, 0, false));
+  const AudioRef loop = AudioRef::playback(s, mixer->start(s, 0, true));
+  render(100);
+  mixer->set_position(once, -3);
+  EXPECT_DOUBLE_EQ(mixer->position(once), 0.0);
+  mixer->set_position(loop, 7);
+  EXPECT_TRUE(mixer->is_playing(loop));
+  EXPECT_DOUBLE_EQ(mixer->position(loop), 0.0);
+  mixer->set_position(once, 0.5);
+  EXPECT_FALSE(mixer->is_playing(once));
+}
+
+TEST_F(AudioTest, PausedCountsAsPlayingAndResumesWhereItStopped) {
+  const SoundId s = add_tone("a", 1.0);
+  make();
+  const PlaybackHandle h = mixer->start(s, 0, true);
+  const AudioRef r = AudioRef::playback(s, h);
+  render(1000);
+  mixer->pause(r);
+  EXPECT_TRUE(mixer->is_playing(r));
+  EXPECT_TRUE(mixer->is_paused(r));
+  EXPECT_TRUE(mixer->is_paused(AudioRef::whole(s)));
+  std::vector<float> out = render(5000);
+  EXPECT_EQ(peak(out, kRampFrames, 5000), 0.0f) << "silent once faded out";
+  EXPECT_DOUBLE_EQ(mixer->position(r), 1000.0 / kOutputRate) << "the fade does not move it";
+  ASSERT_EQ(mixer->playbacks().size(), 1u);
+  EXPECT_TRUE(mixer->playbacks()[0].paused);
+  mixer->resume(r);
+  EXPECT_FALSE(mixer->is_paused(r));
+  out = render(3000);
+  EXPECT_EQ(first_mismatch(out, 0, ref("a"), 1000, kRampFrames, 3000), -1);
+}
+
+TEST_F(AudioTest, WholeSoundOperationsConcernEveryPlaybackOfIt) {
+  const SoundId a = add_tone("a", 1.0);
+  const SoundId b = add_tone("b", 1.0);
+  make();
+  const AudioRef a1 = AudioRef::playback(a, mixer->start(a, 0, true));
+  const AudioRef a2 = AudioRef::playback(a, mixer->start(a, 10, false));
+  const AudioRef b1 = AudioRef::playback(b, mixer->start(b, 0, true));
+  render(500);
+  mixer->pause(AudioRef::whole(a));
+  EXPECT_TRUE(mixer->is_paused(a1) && mixer->is_paused(a2));
+  EXPECT_FALSE(mixer->is_paused(b1));
+  EXPECT_FALSE(mixer->is_paused(AudioRef::whole(b)));
+  mixer->resume(a2);
+  EXPECT_TRUE(mixer->is_paused(AudioRef::whole(a))) << "a1 still is";
+  mixer->resume(AudioRef::whole(a));
+  EXPECT_FALSE(mixer->is_paused(AudioRef::whole(a)));
+  mixer->stop(AudioRef::whole(a));
+  EXPECT_FALSE(mixer->is_playing(a1) || mixer->is_playing(a2));
+  EXPECT_FALSE(mixer->is_playing(AudioRef::whole(a)));
+  EXPECT_TRUE(mixer->is_playing(b1));
+  EXPECT_TRUE(mixer->is_playing(AudioRef::whole(b)));
+}
+
+TEST_F(AudioTest, StaleUnknownAndInvalidReferencesDoNothing) {
+  const SoundId s = add_tone("a", 0.5);
+  make();
+  const PlaybackHandle h = mixer->start(s, 0, true);
+  const AudioRef r = AudioRef::playback(s, h);
+  render(2000);
+  mixer->stop(r);
+  const AudioRef refs_to_try[] = {r, AudioRef::playback(s, 987654), AudioRef::whole(-1),
+                                  AudioRef::whole(70), AudioRef::playback(-5, h)};
+  for (const AudioRef& x : refs_to_try) {
+    mixer->resume(x);
+    mixer->pause(x);
+    mixer->set_position(x, 0.2);
+    mixer->stop(x);
+    EXPECT_FALSE(mixer->is_playing(x));
+    EXPECT_FALSE(mixer->is_paused(x));
+    EXPECT_DOUBLE_EQ(mixer->position(x), 0.0);
+  }
+  EXPECT_TRUE(mixer->playbacks().empty());
+  EXPECT_FALSE(mixer->is_playing(AudioRef::playback(s, mixer->start(-1, 0, false))));
+  EXPECT_EQ(mixer->length(-1), 0.0);
+  EXPECT_EQ(mixer->sound_name(99), "");
+  EXPECT_EQ(mixer->find_sound("nope"), kNoSound);
+  // Handles keep counting up: an old one never names a new playback.
+  PlaybackHandle last = h;
+  for (int i = 0; i < 100; ++i) {
+    const PlaybackHandle next = mixer->start(s, 0, false);
+    EXPECT_GT(next, last);
+    last = next;
+    mixer->stop(AudioRef::playback(s, next));
+  }
+  EXPECT_FALSE(mixer->is_playing(r));
+}
+
+TEST_F(AudioTest, StopAllStopsEveryPlaybackButKeepsStartPositions) {
+  const SoundId a = add_tone("a", 0.5);
+  const SoundId b = add_tone("b", 0.5);
+  make();
+  mixer->set_position(AudioRef::whole(b), 0.125);
+  mixer->start(a, 0, true);
+  mixer->start(b, 10, false);
+  const AudioRef paused = AudioRef::playback(a, mixer->start(a, 0, false));
+  mixer->pause(paused);
+  mixer->stop_all();
+  EXPECT_TRUE(mixer->playbacks().empty());
+  EXPECT_FALSE(mixer->is_playing(AudioRef::whole(a)) || mixer->is_playing(AudioRef::whole(b)));
+  EXPECT_EQ(mixer->start_positions(), (std::vector<std::pair<SoundId, double>>{{b, 0.125}}));
+  render(kRampFrames);
+  EXPECT_EQ(peak(render(100), 0, 100), 0.0f);
+}
+
+TEST_F(AudioTest, PlaybacksAreListedInStartOrder) {
+  const SoundId a = add_tone("a", 0.5);
+  const SoundId b = add_tone("b", 0.5);
+  make();
+  const PlaybackHandle h1 = mixer->start(b, 10, true);
+  const PlaybackHandle h2 = mixer->start(a, 0, false);
+  const PlaybackHandle h3 = mixer->start(b, 0, false);
+  mixer->pause(AudioRef::playback(a, h2));
+  mixer->stop(AudioRef::playback(b, h3));
+  render(441);
+  const std::vector<PlaybackInfo> list = mixer->playbacks();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].handle, h1);
+  EXPECT_EQ(list[0].sound, b);
+  EXPECT_EQ(list[0].priority, 10);
+  EXPECT_TRUE(list[0].loop);
+  EXPECT_FALSE(list[0].paused);
+  EXPECT_DOUBLE_EQ(list[0].position, 0.01);
+  EXPECT_EQ(list[1].handle, h2);
+  EXPECT_TRUE(list[1].paused);
+  EXPECT_DOUBLE_EQ(list[1].position, 0.0);
+}
+
+TEST_F(AudioTest, VoiceLimitEvictsTheOldestOfTheLowestPriority) {
+  const SoundId s = add_tone("a", 0.5);
+  make();
+  struct Case {
+    const char* what;
+    int low_count;  // playbacks of priority 0 first, then priority 10 up to the limit
+    int new_priority;
+    bool starts;
+    int evicted;  // index into the playbacks started, -1 none
+  };
+  const Case cases[] = {{"equal priority replaces the oldest", 32, 0, true, 0},
+                        {"higher replaces the oldest low one", 5, 10, true, 0},
+                        {"among equals the oldest goes", 0, 10, true, 0},
+                        {"lower than every voice is refused", 0, 0, false, -1},
+                        {"low ones go before older high ones", 3, 0, true, 0}};
+  for (const Case& c : cases) {
+    std::vector<PlaybackHandle> started;
+    // In the last case the high ones are older: 29 high, then 3 low.
+    const bool high_first = std::string(c.what).starts_with("low ones");
+    for (int i = 0; i < audio::kVoiceLimit; ++i) {
+      const bool low = high_first ? i >= audio::kVoiceLimit - c.low_count : i < c.low_count;
+      started.push_back(mixer->start(s, low ? 0 : 10, true));
+    }
+    const int first_low = high_first ? audio::kVoiceLimit - c.low_count : 0;
+    const PlaybackHandle fresh = mixer->start(s, c.new_priority, false);
+    EXPECT_EQ(mixer->is_playing(AudioRef::playback(s, fresh)), c.starts) << c.what;
+    int live = 0;
+    for (int i = 0; i < audio::kVoiceLimit; ++i) {
+      const bool playing = mixer->is_playing(AudioRef::playback(s, started[i]));
+      live += playing;
+      if (c.evicted >= 0 && i == first_low + c.evicted) {
+        EXPECT_FALSE(playing) << c.what;
+      }
+    }
+    EXPECT_EQ(live, c.starts ? audio::kVoiceLimit - 1 : audio::kVoiceLimit) << c.what;
+    EXPECT_EQ(mixer->playbacks().size(), static_cast<std::size_t>(audio::kVoiceLimit)) << c.what;
+    mixer->stop_all();
+    render(kRampFrames);
+  }
+}
+
+TEST_F(AudioTest, ZeroLengthSoundsEndAtOnce) {
+  const SoundId empty = bank.add("empty", test::encode_ogg({}, 1, kOutputRate));
+  make();
+  EXPECT_EQ(mixer->length(empty), 0.0);
+  for (bool loop : {false, true}) {
+    const PlaybackHandle h = mixer->start(empty, 10, loop);
+    EXPECT_FALSE(mixer->is_playing(AudioRef::playback(empty, h))) << loop;
+  }
+  mixer->frame_elapsed(0.5);
+  EXPECT_EQ(peak(render(100), 0, 100), 0.0f);
+  EXPECT_TRUE(logs.empty()) << "a valid empty stream is not a bad asset";
+}
+
+TEST_F(AudioTest, BadAssetsLogOnceAndPlayAsSilenceOfLengthZero) {
+  const std::string good = test::encode_ogg(test::tone(0.5, kOutputRate, 1), 1, kOutputRate);
+  struct Case {
+    const char* file;
+    std::optional<std::string> bytes;
+  };
+  std::string random(5000, '\0');
+  for (std::size_t i = 0; i < random.size(); ++i)
+    random[i] = static_cast<char>((i * 2654435761u) >> 13);
+  const Case cases[] = {{"sounds/missing.ogg", std::nullopt},
+                        {"sounds/cut_early.ogg", good.substr(0, 200)},
+                        {"sounds/cut_late.ogg", good.substr(0, good.size() * 3 / 4)},
+                        {"sounds/cut_nearly_at_end.ogg", good.substr(0, good.size() - 10)},
+                        {"sounds/random.ogg", random},
+                        {"sounds/empty.ogg", std::string()},
+                        {"sounds/text.ogg", std::string("OggS but not really")}};
+  for (const Case& c : cases) bank.add(c.file, c.bytes, c.file);
+  const SoundId fine = add_tone("fine", 0.5);
+  make();
+  ASSERT_EQ(logs.size(), std::size(cases));
+  for (SoundId s = 0; s < static_cast<SoundId>(std::size(cases)); ++s) {
+    EXPECT_NE(logs[s].find(cases[s].file), std::string::npos) << logs[s];
+    EXPECT_EQ(mixer->length(s), 0.0) << cases[s].file;
+    EXPECT_FALSE(mixer->is_playing(AudioRef::playback(s, mixer->start(s, 10, true))));
+    mixer->set_position(AudioRef::whole(s), 1.0);
+    EXPECT_EQ(mixer->position(AudioRef::whole(s)), 0.0);
+  }
+  const PlaybackHandle h = mixer->start(fine, 0, false);
+  const std::vector<float> out = render(10000);
+  EXPECT_EQ(first_mismatch(out, 0, ref("fine"), 0, 0, 10000), -1);
+  EXPECT_TRUE(mixer->is_playing(AudioRef::playback(fine, h)));
+  mixer->frame_elapsed(1.0);
+  EXPECT_EQ(logs.size(), std::size(cases)) << "nothing more at play time";
+}
+
+// Damage inside the file passes the load-time checks; decoding then fails
+// part way and the playback ends there.
+TEST_F(AudioTest, ADecodeErrorEndsThePlaybackWithOneLogLine) {
+  std::vector<float> noise(2 * kOutputRate);  // incompressible, so that it spans many pages
+  unsigned x = 1;
+  for (float& v : noise) {
+    x = x * 1664525u + 1013904223u;
+    v = ((x >> 9) / 8388608.0f - 1.0f) * 0.3f;
+  }
+  std::string damaged = test::encode_ogg(noise, 1, kOutputRate);
+  for (std::size_t i = damaged.size() * 7 / 10; i < damaged.size() * 7 / 10 + 16; ++i) {
+    damaged[i] ^= 0x5a;
+  }
+  const SoundId s = bank.add("damaged", damaged, "sounds/damaged.ogg");
+  make();
+  ASSERT_TRUE(logs.empty());
+  EXPECT_DOUBLE_EQ(mixer->length(s), 2.0) << "the headers are intact";
+  for (bool loop : {false, true}) {
+    const AudioRef r = AudioRef::playback(s, mixer->start(s, 0, loop));
+    mixer->frame_elapsed(0.3);
+    EXPECT_TRUE(mixer->is_playing(r)) << "loop " << loop;
+    mixer->frame_elapsed(1.7);
+    EXPECT_FALSE(mixer->is_playing(r)) << "loop " << loop << ": ended at the damage";
+  }
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("sounds/damaged.ogg"), std::string::npos);
+}
+
+TEST_F(AudioTest, StopPauseAndSeekFadeInsteadOfClicking) {
+  const SoundId s = add_tone("low", 1.0, kOutputRate, 1, 110.0);
+  make();
+  enum Cut { kStop, kPause, kSeek };
+  for (Cut cut : {kStop, kPause, kSeek}) {
+    const AudioRef r = AudioRef::playback(s, mixer->start(s, 0, true));
+    std::vector<float> before = render(2000);
+    // Cut near a peak of the 110 Hz wave, where a jump would be largest.
+    while (std::abs(before.back()) < 0.25f) {
+      const std::vector<float> one = render(1);
+      before.insert(before.end(), one.begin(), one.end());
+    }
+    const float natural = 0.05f;  // far above the wave's own step, far below a jump
+    if (cut == kStop) mixer->stop(r);
+    if (cut == kPause) mixer->pause(r);
+    if (cut == kSeek) mixer->set_position(r, 0.5 + 0.5 / 110);  // the opposite phase
+    EXPECT_EQ(mixer->is_playing(r), cut != kStop) << "already reported gone while it fades";
+    std::vector<float> after = render(2000);
+    after.insert(after.begin(), before.end() - 2, before.end());
+    EXPECT_LT(max_step(after, 1, 2001), natural) << cut;
+    if (cut != kSeek) {
+      EXPECT_EQ(peak(after, 1 + kRampFrames, 2001), 0.0f) << cut;
+    }
+    mixer->stop_all();
+    render(kRampFrames);
+  }
+}
+
+TEST_F(AudioTest, FrameClockMixesTheElapsedTimeWithoutDrift) {
+  const SoundId s = add_tone("a", 0.5);
+  make(Drive::kFrameClock);
+  const PlaybackHandle h = mixer->start(s, 0, true);
+  for (int i = 0; i < 7 * 30; ++i) mixer->frame_elapsed(1.0 / 7);
+  EXPECT_EQ(mixer->frames_mixed(), 30 * kOutputRate);
+  EXPECT_DOUBLE_EQ(mixer->position(AudioRef::playback(s, h)), 0.0);  // 60 whole loops
+  for (int i = 0; i < 60 * 10; ++i) mixer->frame_elapsed(1.0 / 60);
+  EXPECT_EQ(mixer->frames_mixed(), 40 * kOutputRate);
+  EXPECT_NE(mixer->checksum(), Mixer(SoundBank(), Drive::kFrameClock).checksum());
+}
+
+TEST_F(AudioTest, ChecksumIsTheSameForTheSameRun) {
+  const std::string bytes = test::encode_ogg(test::tone(0.5, 22050, 2), 2, 22050);
+  auto run = [&](double seek) {
+    SoundBank b;
+    const SoundId s = b.add("a", bytes);
+    Mixer m(std::move(b), Drive::kFrameClock);
+    const PlaybackHandle h = m.start(s, 0, true);
+    m.frame_elapsed(0.3);
+    m.set_position(AudioRef::playback(s, h), seek);
+    m.frame_elapsed(0.3);
+    return m.checksum();
+  };
+  EXPECT_EQ(run(0.1), run(0.1));
+  EXPECT_NE(run(0.1), run(0.2));
+}
+
+TEST_F(AudioTest, ExternalDriveIgnoresFrameElapsed) {
+  const SoundId s = add_tone("a", 0.5);
+  make(Drive::kExternal);
+  const AudioRef r = AudioRef::playback(s, mixer->start(s, 0, false));
+  mixer->frame_elapsed(0.25);
+  EXPECT_EQ(mixer->frames_mixed(), 0);
+  EXPECT_DOUBLE_EQ(mixer->position(r), 0.0);
+  render(441);
+  EXPECT_DOUBLE_EQ(mixer->position(r), 0.01);
+}
+
+TEST(ClipToInt16, SaturatesAndRounds) {
+  const float in[] = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.7f, -3.0f, 1e-6f};
+  const std::int16_t want[] = {0, 16384, -16384, 32767, -32767, 32767, -32767, 0};
+  std::int16_t out[std::size(in)];
+  audio::clip_to_int16(in, out, std::size(in));
+  for (std::size_t i = 0; i < std::size(in); ++i) EXPECT_EQ(out[i], want[i]) << in[i];
+}
+
+// The device thread renders while the frame loop controls playbacks. Run
+// under ThreadSanitizer to check the locking; here it must simply hold up.
+TEST_F(AudioTest, RenderOnItsOwnThreadWhileTheFrameLoopControls) {
+  const SoundId a = add_tone("a", 0.3);
+  const SoundId b = add_tone("b", 0.2, 22050, 2);
+  make(Drive::kExternal);
+  std::atomic<bool> done{false};
+  std::thread device([&] {
+    std::vector<float> out(2 * 256);
+    while (!done.load()) {
+      mixer->render(out.data(), 256);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));  // a device's period
+    }
+  });
+  std::vector<PlaybackHandle> handles;
+  for (int i = 0; i < 600; ++i) {
+    const SoundId s = i % 3 ? a : b;
+    handles.push_back(mixer->start(s, i % 2 ? 10 : 0, i % 5 == 0));
+    const AudioRef r = AudioRef::playback(s, handles[(i * 7) % handles.size()]);
+    switch (i % 6) {
+      case 0:
+        mixer->pause(r);
+        break;
+      case 1:
+        mixer->resume(AudioRef::whole(s));
+        break;
+      case 2:
+        mixer->set_position(r, 0.01 * (i % 20));
+        break;
+      case 3:
+        mixer->stop(r);
+        break;
+      case 4:
+        mixer->set_position(AudioRef::whole(s), 0.05);
+        break;
+      default:
+        if (i % 60 == 5) mixer->stop_all();
+    }
+    EXPECT_GE(mixer->position(r), 0.0);
+    (void)mixer->playbacks();
+    mixer->frame_elapsed(1.0 / 60);
+  }
+  done = true;
+  device.join();
+  EXPECT_LE(mixer->playbacks().size(), static_cast<std::size_t>(audio::kVoiceLimit));
+}
+
+}  // namespace
+}  // namespace vq

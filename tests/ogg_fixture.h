@@ -1,0 +1,25 @@
+// Tiny OGG Vorbis files made in memory for tests, and a reference decoder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vq::test {
+
+// Encodes interleaved float samples (`channels` per frame, any rate) into the
+// bytes of an OGG Vorbis file. Quality is vorbisenc's VBR scale, -0.1 ... 1.
+std::string encode_ogg(const std::vector<float>& interleaved, int channels, int rate,
+                       float quality = 0.4f);
+
+// Decodes a whole OGG file with libvorbisfile: planar samples per channel.
+struct Decoded {
+  int rate = 0;
+  std::vector<std::vector<float>> channels;
+  std::size_t frames() const { return channels.empty() ? 0 : channels[0].size(); }
+};
+Decoded decode_ogg(const std::string& bytes);
+
+// A test signal: `seconds` of a few sine partials, deterministic.
+std::vector<float> tone(double seconds, int rate, int channels, double hz = 440.0);
+
+}  // namespace vq::test
