@@ -1,0 +1,98 @@
+// Start-up to the first frame drawn, against a 100 ms target:
+//  - in process: HeadlessApp construction (sprites, catalogue, the 70 songs'
+//    headers), start, one frame;
+//  - as a process: valquen-sim on a one-frame script, and the desktop app
+//    with --frames 1 (needs a display: run this under xvfb-run -a). Both
+//    include the process's exit.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_app.h"
+
+extern char** environ;
+
+namespace vq {
+namespace {
+
+constexpr double kTarget = 0.100;
+
+void report(benchmark::State& state, std::chrono::duration<double> total) {
+  state.counters["share_of_100ms"] = total.count() / state.iterations() / kTarget;
+}
+
+void BM_HeadlessAppToFirstFrame(benchmark::State& state) {
+  std::chrono::duration<double> total{0};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    HeadlessApp app;
+    app.start();
+    app.scene().run_frame();
+    total += std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(app.drawing().ops().size());
+  }
+  report(state, total);
+}
+BENCHMARK(BM_HeadlessAppToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Runs argv to its end; false when it could not start or failed.
+bool run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  // Their output would drown the table.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) return false;
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void measure_process(benchmark::State& state, const std::vector<std::string>& args) {
+  std::chrono::duration<double> total{0};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!run(args)) {
+      state.SkipWithError("the program failed");
+      return;
+    }
+    total += std::chrono::steady_clock::now() - start;
+  }
+  report(state, total);
+}
+
+void BM_SimProcessToFirstFrame(benchmark::State& state) {
+  const std::string script = "/tmp/valquen_bench_one_frame_" + std::to_string(getpid()) + ".txt";
+  std::ofstream(script) << "frame\n";
+  measure_process(state, {VALQUEN_SIM_PATH, script});
+  std::remove(script.c_str());
+}
+BENCHMARK(BM_SimProcessToFirstFrame)->Unit(benchmark::kMillisecond);
+
+#ifdef VALQUEN_DESKTOP_PATH
+void BM_DesktopProcessToFirstFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no DISPLAY: run under xvfb-run -a");
+    return;
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  measure_process(state, {VALQUEN_DESKTOP_PATH, "--frames", "1"});
+}
+BENCHMARK(BM_DesktopProcessToFirstFrame)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+}  // namespace vq
