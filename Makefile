@@ -12,7 +12,7 @@ DEVICE ?= tall
 PACKAGES := cmake make pkg-config g++ clang libclang-rt-14-dev \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libvorbis-dev libogg-dev googletest libgtest-dev libbenchmark-dev \
-  fonts-dejavu-core xvfb xauth xdotool
+  fonts-dejavu-core xvfb xauth xdotool libx11-dev
 
 .PHONY: run test deps build build-asan build-fuzz test-normal test-asan test-fuzz bench clean
 

@@ -2,11 +2,15 @@
 # Starts the real valquen binary on a virtual X server (no display or sound
 # card needed), clicks into its window, checks the app saw the press, then
 # closes it and checks it quit cleanly.
-#   desktop_click_test.sh PATH/TO/valquen
+#   desktop_click_test.sh PATH/TO/valquen PATH/TO/wm_close
 set -u
 
 if [ "${1:-}" = "--inside-x" ]; then
-  valquen=$2 log=$3
+  valquen=$2 wm_close=$3 log=$4
+  # Under ASan, the X and D-Bus libraries SDL loads and unloads leave leaks
+  # nothing of ours can be blamed for; our own objects are leak-checked by
+  # sdl_tests and the valquen-sim runs.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
   VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$valquen" --device short >"$log" 2>&1 &
   pid=$!
@@ -27,8 +31,8 @@ if [ "${1:-}" = "--inside-x" ]; then
   done
   [ -n "$seen" ] || fail "the app did not see the click"
   grep -q "input: release" "$log" || fail "the app saw no release"
-  # SDL turns SIGTERM into a quit request, as closing the window does.
-  kill -TERM "$pid"
+  # Close it as a window manager's close button does.
+  "$wm_close" "$wid" || fail "could not ask the window to close"
   for tick in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -41,13 +45,14 @@ if [ "${1:-}" = "--inside-x" ]; then
   exit 0
 fi
 
-valquen=${1:?usage: desktop_click_test.sh PATH/TO/valquen}
+valquen=${1:?usage: desktop_click_test.sh PATH/TO/valquen PATH/TO/wm_close}
+wm_close=${2:?usage: desktop_click_test.sh PATH/TO/valquen PATH/TO/wm_close}
 for tool in xvfb-run xdotool timeout; do
   command -v "$tool" >/dev/null || { echo "desktop_click: needs $tool"; exit 1; }
 done
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$valquen" "$log"
+timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$valquen" "$wm_close" "$log"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- valquen's output:"

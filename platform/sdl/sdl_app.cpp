@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/sdl/sdl_audio_service.h"
 #include "screens/app.h"
@@ -63,12 +64,37 @@ bool SdlApp::on_phone() const {
   return platform == "Android" || platform == "iOS";
 }
 
+namespace {
+// SDL falls back to an invisible offscreen "display" when there is no
+// screen; unless asked for by name, that is no display at all.
+bool no_screen() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return false;
+  const std::string platform = SDL_GetPlatform();
+  if (platform == "Linux" || platform == "FreeBSD") {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x && *x) && !(wayland && *wayland)) return true;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+}
+}  // namespace
+
 bool SdlApp::open(std::string* error) {
   // Each touch is handled once, as a finger; the back button reaches us.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (no_screen()) {
+    *error = "no display to open a window on";
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = std::string("cannot open a display (") + SDL_GetError() + ")";
+    *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return false;
+  }
+  if (no_screen()) {
+    *error = "no display to open a window on";
     return false;
   }
   create_window();

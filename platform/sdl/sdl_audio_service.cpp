@@ -1,18 +1,19 @@
 #include "platform/sdl/sdl_audio_service.h"
 
-#include <algorithm>
-
-#include "platform/headless/headless_app.h"
+#include "audio/mixer.h"
 
 namespace vq {
 
-// Until the mixer can be driven by the device, the headless service plays
-// and the device hears silence.
+// The mixer as the sound device drives it: the frame loop changes
+// playbacks, the device callback (or the wall clock) mixes.
 DeviceAudio make_device_audio(const AssetReader& assets, OsService& os) {
-  DeviceAudio audio;
-  audio.service = make_headless_audio(assets, os);
-  audio.render = [](float* stereo, int frames) { std::fill(stereo, stereo + 2 * frames, 0.0f); };
-  return audio;
+  std::unique_ptr<audio::Mixer> mixer = audio::make_app_mixer(
+      assets, [&os](std::string_view line) { os.log(line); }, audio::Drive::kExternal);
+  audio::Mixer* raw = mixer.get();
+  DeviceAudio out;
+  out.render = [raw](float* stereo, int frames) { raw->render(stereo, frames); };
+  out.service = std::move(mixer);
+  return out;
 }
 
 }  // namespace vq

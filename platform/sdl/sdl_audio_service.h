@@ -1,4 +1,5 @@
-// The audio service the SDL app uses, and how the sound device pulls it.
+// The audio service the SDL app uses (the mixer), and how the sound device
+// pulls it.
 #pragma once
 
 #include <memory>
