@@ -34,9 +34,10 @@ bool parse_count(std::string_view text, long& out) {
 }
 
 std::string trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
+  constexpr std::string_view kBlank = " \t\r\v\f";
+  const auto first = text.find_first_not_of(kBlank);
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
+  const auto last = text.find_last_not_of(kBlank);
   return std::string(text.substr(first, last - first + 1));
 }
 
@@ -74,6 +75,7 @@ std::optional<std::string> parse_notify(const std::vector<std::string>& words, N
 // Parses one non-empty line into `command`; returns what is wrong, if anything.
 std::optional<std::string> parse_line(std::string_view line, Command& command) {
   const std::vector<std::string> words = split_words(line);
+  if (words.empty()) return std::string("blank line with control characters");
   const std::string& verb = words[0];
   using T = Command::Type;
   if (verb == "press" || verb == "release" || verb == "move" || verb == "tap") {
