@@ -26,15 +26,23 @@ SoundBank SoundBank::load_app_sounds(const AssetReader& assets, LogFn log) {
 namespace {
 
 // Why `bytes` cannot be played, or empty when it can; fills rate/channels/frames.
+// Only the first and last pages are read: a decoder is set up when it plays.
 std::string check_stream(const Bytes& bytes, Sound& s) {
-  if (bytes->empty()) return "empty file";
-  std::unique_ptr<VorbisStream> stream = VorbisStream::open(bytes);
-  if (!stream) return "not an Ogg Vorbis stream";
-  // A cut-off file opens fine and would fail part way through a playback.
-  if (!ends_with_eos_page(*bytes)) return "truncated (no end-of-stream page)";
-  s.rate = stream->rate();
-  s.channels = stream->channels();
-  s.frames = stream->frames();
+  std::string problem;
+  bool chained = false;
+  const StreamHeader h = scan_header(*bytes, problem, chained);
+  if (!problem.empty()) return problem;
+  if (chained) {  // rare: let the decoder sum the links
+    std::unique_ptr<VorbisStream> stream = VorbisStream::open(bytes);
+    if (!stream) return "not an Ogg Vorbis stream";
+    s.rate = stream->rate();
+    s.channels = stream->channels();
+    s.frames = stream->frames();
+    return {};
+  }
+  s.rate = h.rate;
+  s.channels = h.channels;
+  s.frames = h.frames;
   return {};
 }
 

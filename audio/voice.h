@@ -50,8 +50,8 @@ class Voice {
   void mix(float* out, int frames);
 
  private:
-  static constexpr int kHistory = SincTable::kHalf - 1;  // frames kept before the cursor
-  static constexpr int kBufFrames = 1024 + SincTable::kTaps;
+  static constexpr int kHistory = SincTable::kHalf - 1;       // frames kept before the cursor
+  static constexpr int kBufFrames = 4096 + SincTable::kTaps;  // a few packets per refill
 
   void apply_controls();
   void render_tail();

@@ -1,6 +1,7 @@
 #include "audio/vorbis_stream.h"
 
 #include <ogg/ogg.h>
+#include <vorbis/codec.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -135,23 +136,101 @@ int VorbisStream::read(float* left, float* right, int max) {
   return static_cast<int>(n);
 }
 
-bool ends_with_eos_page(const std::string& bytes) {
-  // Two maximal pages (65307 bytes each) surely hold the last one whole.
-  const std::size_t window = std::min<std::size_t>(bytes.size(), 2 * 65536);
+namespace {
+
+struct LastPage {
+  bool complete_eos = false;  // an end-of-stream page ends the bytes exactly
+  std::int64_t granule = -1;
+  int serial = 0;
+};
+
+// The last page among the final `window` bytes.
+LastPage last_page_in(const std::string& bytes, std::size_t window) {
   ogg_sync_state sync;
   ogg_sync_init(&sync);
   char* buf = ogg_sync_buffer(&sync, static_cast<long>(window));
   std::memcpy(buf, bytes.data() + bytes.size() - window, window);
   ogg_sync_wrote(&sync, static_cast<long>(window));
   std::size_t consumed = 0;
-  bool last_is_eos = false;
+  LastPage last;
+  bool eos = false;
   ogg_page page;
   for (long n; (n = ogg_sync_pageseek(&sync, &page)) != 0;) {
     consumed += static_cast<std::size_t>(n < 0 ? -n : n);
-    if (n > 0) last_is_eos = ogg_page_eos(&page) != 0;
+    if (n <= 0) continue;
+    eos = ogg_page_eos(&page) != 0;
+    last.granule = ogg_page_granulepos(&page);
+    last.serial = ogg_page_serialno(&page);
   }
   ogg_sync_clear(&sync);
-  return last_is_eos && consumed == window;
+  last.complete_eos = eos && consumed == window;
+  return last;
+}
+
+// Pages are usually a few kB: look at a small tail first, widening up to two
+// maximal pages (65307 bytes each), which surely hold the last one whole.
+LastPage last_page(const std::string& bytes) {
+  for (std::size_t window = 8192;; window *= 2) {
+    window = std::min(window, bytes.size());
+    const LastPage last = last_page_in(bytes, window);
+    if (last.complete_eos || window == bytes.size() || window >= 2 * 65536) return last;
+  }
+}
+
+std::uint32_t le32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// The identification header, the first packet of the first page.
+bool read_id_header(const std::string& bytes, StreamHeader& h, int& serial) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  const std::size_t n = std::min<std::size_t>(bytes.size(), 8192);  // the page is ~60 bytes
+  std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(n)), bytes.data(), n);
+  ogg_sync_wrote(&sync, static_cast<long>(n));
+  ogg_page page;
+  bool ok = false;
+  if (ogg_sync_pageout(&sync, &page) == 1 && ogg_page_bos(&page)) {
+    ogg_stream_state os;
+    ogg_stream_init(&os, ogg_page_serialno(&page));
+    ogg_packet packet;
+    if (ogg_stream_pagein(&os, &page) == 0 && ogg_stream_packetout(&os, &packet) == 1 &&
+        vorbis_synthesis_idheader(&packet) == 1 && packet.bytes >= 30) {
+      h.channels = packet.packet[11];
+      h.rate = static_cast<int>(le32(packet.packet + 12));
+      serial = ogg_page_serialno(&page);
+      ok = h.channels > 0 && h.rate > 0;
+    }
+    ogg_stream_clear(&os);
+  }
+  ogg_sync_clear(&sync);
+  return ok;
+}
+
+}  // namespace
+
+bool ends_with_eos_page(const std::string& bytes) {
+  return last_page(bytes).complete_eos;
+}
+
+StreamHeader scan_header(const std::string& bytes, std::string& problem, bool& chained) {
+  StreamHeader h;
+  int serial = 0;
+  chained = false;
+  if (bytes.empty()) {
+    problem = "empty file";
+  } else if (!read_id_header(bytes, h, serial)) {
+    problem = "not an Ogg Vorbis stream";
+  } else if (const LastPage last = last_page(bytes); !last.complete_eos) {
+    problem = "truncated (no end-of-stream page)";
+  } else if (last.serial != serial) {
+    chained = true;
+  } else if (last.granule < 0) {
+    problem = "bad final granule position";
+  } else {
+    h.frames = last.granule;  // streams start at granule 0: the count of frames
+  }
+  return h;
 }
 
 }  // namespace vq::audio

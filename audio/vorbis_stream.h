@@ -49,4 +49,16 @@ ChannelWeights channel_weights(int channels, int channel);
 // part way fails this even though its headers may open.
 bool ends_with_eos_page(const std::string& bytes);
 
+// What loading needs to know, read without setting up a decoder (which costs
+// most of a millisecond per file): the identification header on the first
+// page, and the length from the granule position of the final page.
+struct StreamHeader {
+  int rate = 0;
+  int channels = 0;
+  std::int64_t frames = 0;
+};
+// Empty `problem` on success. A chained (multi-stream) file is left to
+// VorbisStream::open, and reported as `chained`.
+StreamHeader scan_header(const std::string& bytes, std::string& problem, bool& chained);
+
 }  // namespace vq::audio
