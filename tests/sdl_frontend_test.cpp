@@ -148,7 +148,8 @@ TEST_F(DrawingTest, TextIsAnchoredByItsAlignment) {
     const Box box = ink();
     const double width = box.right - box.left, height = box.bottom - box.top;
     EXPECT_GT(width, 20);
-    EXPECT_NEAR(height, 0.7 * kTextSize, 0.35 * kTextSize);  // digits: about cap height
+    // Digits are about cap height: some 0.6 of a line.
+    EXPECT_NEAR(height, 0.6 * kTextSize, 0.2 * kTextSize);
     if (c.h == HAlign::left) {
       EXPECT_NEAR(box.left, x, 3);
     }

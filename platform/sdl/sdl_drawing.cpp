@@ -108,7 +108,8 @@ void SdlDrawing::display_rect(double x1, double y1, double x2, double y2, Rgb co
   output_rect(a.x, a.y, b.x, b.y, colour, alpha);
 }
 
-// Every font name the app uses ("font0", "default") is the one TTF.
+// Every font name the app uses ("font0", "default") is the one TTF, sized so
+// a line of it is `size` pixels tall.
 TTF_Font* SdlDrawing::font(int size) {
   if (font_bytes_.empty()) return nullptr;
   if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
@@ -116,8 +117,16 @@ TTF_Font* SdlDrawing::font(int size) {
     for (auto& [s, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size()));
-  TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
+  auto open = [&](int points) {
+    SDL_RWops* rw = SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size()));
+    return TTF_OpenFontRW(rw, 1, points);
+  };
+  TTF_Font* opened = open(size);
+  if (opened && TTF_FontHeight(opened) > 0 && TTF_FontHeight(opened) != size) {
+    const int points = std::max(1, size * size / TTF_FontHeight(opened));
+    TTF_CloseFont(opened);
+    opened = open(points);
+  }
   if (!opened) SDL_Log("Font at %d px: %s", size, TTF_GetError());
   fonts_[size] = opened;
   return opened;

@@ -17,7 +17,7 @@ struct _TTF_Font;
 
 namespace vq {
 
-// Text height in room units.
+// Text line height in room units.
 inline constexpr double kTextSize = 16;
 // The room's background, and the window around the display on the desktop.
 inline constexpr Rgb kBackground{255, 255, 255};
