@@ -94,7 +94,7 @@ std::unique_ptr<VorbisStream> VorbisStream::open(Bytes bytes) {
   impl->file_open = true;
   const vorbis_info* info = ov_info(&impl->file, -1);
   const ogg_int64_t total = ov_pcm_total(&impl->file, -1);
-  if (!info || info->rate <= 0 || info->channels <= 0 || total < 0) return nullptr;
+  if (!info || !supported_rate(info->rate) || info->channels <= 0 || total < 0) return nullptr;
   for (int c = 0; c < info->channels; ++c)
     impl->weights.push_back(channel_weights(info->channels, c));
   std::unique_ptr<VorbisStream> s(new VorbisStream(std::move(impl)));
@@ -197,9 +197,10 @@ bool read_id_header(const std::string& bytes, StreamHeader& h, int& serial) {
     if (ogg_stream_pagein(&os, &page) == 0 && ogg_stream_packetout(&os, &packet) == 1 &&
         vorbis_synthesis_idheader(&packet) == 1 && packet.bytes >= 30) {
       h.channels = packet.packet[11];
-      h.rate = static_cast<int>(le32(packet.packet + 12));
+      const long rate = static_cast<long>(le32(packet.packet + 12));
       serial = ogg_page_serialno(&page);
-      ok = h.channels > 0 && h.rate > 0;
+      ok = h.channels > 0 && supported_rate(rate);
+      h.rate = ok ? static_cast<int>(rate) : 0;
     }
     ogg_stream_clear(&os);
   }

@@ -9,6 +9,11 @@ namespace vq::audio {
 
 using Bytes = std::shared_ptr<const std::string>;
 
+// Source rates the resampler takes; a header outside them is a bad asset.
+inline constexpr long kMinSourceRate = 1000;
+inline constexpr long kMaxSourceRate = 192000;
+inline bool supported_rate(long rate) { return rate >= kMinSourceRate && rate <= kMaxSourceRate; }
+
 class VorbisStream {
  public:
   // Opens the stream's headers; nothing is decoded yet. Null when the bytes
