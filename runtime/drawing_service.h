@@ -24,6 +24,7 @@ struct DrawState {
   std::string font{kDefaultFont};
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
+  double text_max_width = 0;  // room units; wider text is shrunk to fit. 0: no limit
 };
 
 struct Sprite;
@@ -37,6 +38,7 @@ class DrawingService {
   void set_font(std::string_view font) { state_.font = font; }
   void set_halign(HAlign h) { state_.halign = h; }
   void set_valign(VAlign v) { state_.valign = v; }
+  void set_text_max_width(double width) { state_.text_max_width = width; }
   const DrawState& state() const { return state_; }
 
   virtual void begin_frame() {}
@@ -45,6 +47,7 @@ class DrawingService {
   // Filled rectangle between two corners, in the current colour and alpha.
   virtual void fill_rect(double x1, double y1, double x2, double y2) = 0;
   // Text anchored at (x, y) by the current alignment, font, colour, alpha.
+  // Each font name has its own size (the backend's choice).
   virtual void text(double x, double y, std::string_view text) = 0;
   // A sprite frame with its origin at (x, y); angle in degrees,
   // counter-clockwise, about the origin. Opaque and untinted.

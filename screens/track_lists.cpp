@@ -17,6 +17,7 @@ constexpr std::array<double, 15> kEnglishRowsFromTrack = {46,  78,  111, 144, 17
                                                           306, 338, 370, 403, 436, 469, 503};
 constexpr double kPictureDepth = 50;  // object77 stays behind entries and controls
 constexpr Rgb kEntryText{60, 40, 90};
+constexpr double kTitleWidth = 126;  // from the number to the entry's note
 
 void create_entries(Scene& scene, Collection collection,
                     const std::function<EntryPosition(int)>& position) {
@@ -35,7 +36,9 @@ void draw_entry(Scene& scene, const Instance& self, const std::string& number,
   d.set_font("entry");
   d.set_valign(VAlign::middle);
   d.text(self.x + 8, self.y + 12.5, number);
-  d.text(self.x + 34, self.y + 12.5, title);
+  d.set_text_max_width(kTitleWidth);
+  d.text(self.x + 30, self.y + 12.5, title);
+  d.set_text_max_width(0);
   d.set_colour({0, 0, 0});
   d.set_valign(VAlign::top);
   d.set_font(kDefaultFont);

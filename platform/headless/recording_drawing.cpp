@@ -24,6 +24,7 @@ void RecordingDrawing::text(double x, double y, std::string_view text) {
   op.font = state_.font;
   op.halign = state_.halign;
   op.valign = state_.valign;
+  op.max_width = state_.text_max_width;
   frame_.push_back(op);
 }
 
@@ -78,6 +79,7 @@ std::string draw_op_json(const DrawOp& op) {
       o.add("op", "text").add("text", op.text).add("x", op.x1).add("y", op.y1);
       o.add_raw("rgb", rgb_json(op.rgb)).add("font", op.font);
       o.add("halign", halign_name(op.halign)).add("valign", valign_name(op.valign));
+      if (op.max_width > 0) o.add("max_width", op.max_width);
       break;
     case DrawOp::Kind::sprite:
       o.add("op", "sprite").add("sprite", op.text).add("frame", op.frame);

@@ -19,6 +19,7 @@ struct DrawOp {
   std::string font;
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
+  double max_width = 0;
   const Sprite* sprite = nullptr;
   int frame = 0;
   double angle = 0;

@@ -154,34 +154,49 @@ const SdlDrawing::Cached* SdlDrawing::text_texture(std::string_view text, Rgb co
   return &texts_.emplace(std::move(key), cached).first->second;
 }
 
+double text_size_of(std::string_view font) {
+  if (font == "font0") return 12;  // the player's times, clear of the knob
+  if (font == "entry") return 11;  // list rows
+  return kTextSize;
+}
+
 void SdlDrawing::output_text(double x, double y, std::string_view text, Rgb colour, double alpha,
-                             int size, HAlign halign, VAlign valign) {
+                             int size, double max_width_px, HAlign halign, VAlign valign) {
   if (text.empty() || size <= 0) return;
   const Cached* cached = text_texture(text, colour, size);
   if (!cached) return;
+  // Too wide: rendered again at the size that fits, so it stays crisp.
+  if (max_width_px > 0 && cached->w > max_width_px) {
+    const int smaller = static_cast<int>(size * max_width_px / cached->w);
+    if (smaller < 1) return;
+    cached = text_texture(text, colour, smaller);
+    if (!cached) return;
+  }
+  const double w = cached->w, h = cached->h;
   double left = x, top = y;
-  if (halign == HAlign::center) left -= cached->w / 2.0;
-  if (halign == HAlign::right) left -= cached->w;
-  if (valign == VAlign::middle) top -= cached->h / 2.0;
-  if (valign == VAlign::bottom) top -= cached->h;
+  if (halign == HAlign::center) left -= w / 2.0;
+  if (halign == HAlign::right) left -= w;
+  if (valign == VAlign::middle) top -= h / 2.0;
+  if (valign == VAlign::bottom) top -= h;
   // Whole pixels keep the glyphs crisp.
   const SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                     cached->w, cached->h};
+                     static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
   SDL_SetTextureAlphaMod(cached->texture, alpha_byte(alpha));
   SDL_RenderCopy(renderer_, cached->texture, nullptr, &dst);
 }
 
 void SdlDrawing::text(double x, double y, std::string_view text) {
   const Point2 at = room_.apply(x, y);
-  const int size = static_cast<int>(std::lround(kTextSize * room_.scale));
-  output_text(at.x, at.y, text, state_.colour, state_.alpha, size, state_.halign, state_.valign);
+  const int size = static_cast<int>(std::lround(text_size_of(state_.font) * room_.scale));
+  output_text(at.x, at.y, text, state_.colour, state_.alpha, size,
+              state_.text_max_width * room_.scale, state_.halign, state_.valign);
 }
 
 void SdlDrawing::display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
                               HAlign halign, VAlign valign) {
   const Point2 at = display_.apply(x, y);
   const int size = static_cast<int>(std::lround(size_px * display_.scale));
-  output_text(at.x, at.y, text, colour, 1, size, halign, valign);
+  output_text(at.x, at.y, text, colour, 1, size, 0, halign, valign);
 }
 
 // Rasterised at the size it is shown at; again when that size changes.

@@ -19,6 +19,8 @@ namespace vq {
 
 // Text line height in room units.
 inline constexpr double kTextSize = 16;
+// Line height in room units of a font name; unknown names get kTextSize.
+double text_size_of(std::string_view font);
 // The room's background, and the window around the display on the desktop.
 inline constexpr Rgb kBackground{255, 255, 255};
 inline constexpr Rgb kOutside{32, 32, 36};
@@ -58,7 +60,7 @@ class SdlDrawing : public DrawingService {
   };
   void output_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha);
   void output_text(double x, double y, std::string_view text, Rgb colour, double alpha, int size,
-                   HAlign halign, VAlign valign);
+                   double max_width_px, HAlign halign, VAlign valign);
   _TTF_Font* font(int size);
   const Cached* text_texture(std::string_view text, Rgb colour, int size);
   const Cached* sprite_texture(const Sprite& sprite, int frame, int w, int h);

@@ -46,6 +46,7 @@ void replay(SdlDrawing& drawing, const std::vector<DrawOp>& ops) {
         drawing.set_font(op.font);
         drawing.set_halign(op.halign);
         drawing.set_valign(op.valign);
+        drawing.set_text_max_width(op.max_width);
         drawing.text(op.x1, op.y1, op.text);
         break;
       case DrawOp::Kind::sprite:
