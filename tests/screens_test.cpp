@@ -152,6 +152,33 @@ TEST(SteppingTest, EachPressLeavesOneScreenWithOneSetOfFigures) {
   EXPECT_EQ(h.count("oPlayer_Minimalist1e"), 1);
 }
 
+// Frame by frame across a run of next presses (press and release in separate
+// frames, and both in one), no two tracks ever sound together.
+TEST(SteppingTest, NeverTwoTracksInAnyFrame) {
+  AppHarness h({}, "room4");
+  Track at{Collection::indonesian, 38};
+  open_track(h.scene(), at);
+  auto check_frame = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      h.frames(1);
+      std::set<std::string> sounding;
+      for (const std::string& s : h.playing_sounds()) sounding.insert(s);
+      ASSERT_LE(sounding.size(), 1u) << "at track " << at.number;
+    }
+  };
+  for (int press = 0; press < 8; ++press) {
+    auto [x, y] = h.centre_of(family_kind("o_next", at));
+    h.app().input().press(x, y);
+    if (press % 2) h.app().input().release(x, y);
+    check_frame(1);
+    h.app().input().release(x, y);
+    check_frame(3);
+    at = next_track(at);
+    ASSERT_EQ(h.count(family_kind("oPlayer_Minimalist", at)), 1);
+    EXPECT_EQ(h.playing_sounds(), std::vector<std::string>{sound_asset_name(at)});
+  }
+}
+
 TEST(BackKeyTest, TrackTwoGoesToTheCoverOnlyInItsCreationFrame) {
   for (Collection collection : {Collection::indonesian, Collection::english}) {
     const Track one{collection, 1};
