@@ -73,7 +73,7 @@ PlaybackHandle Mixer::start(SoundId sound, int priority, bool loop) {
   if (!s->playable() || (!loop && from >= s->frames)) return handle;
   if (from >= s->frames) from = 0;
   // Opening and seeking decode a little: done before taking the lock.
-  std::unique_ptr<VorbisStream> stream = VorbisStream::open(s->bytes);
+  std::unique_ptr<VorbisStream> stream = VorbisStream::open(bank_.bytes_of(sound));
   if (!stream || (from > 0 && !stream->seek(from))) return handle;
   VoiceParams p{handle, sound, priority, loop, s->rate, s->frames, from};
   auto voice = std::make_unique<Voice>(p, std::move(stream));

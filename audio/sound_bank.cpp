@@ -13,12 +13,32 @@ std::vector<std::string> SoundBank::app_sound_names() {
   return names;
 }
 
+namespace {
+// The first and last bytes of a file too big to read whole at start-up.
+std::optional<std::string> probe_of(const AssetReader& assets, const std::string& file) {
+  const std::optional<std::uint64_t> size = assets.size(file);
+  if (!size || *size <= kProbeHead + kProbeTail) return std::nullopt;
+  auto head = assets.read_part(file, 0, kProbeHead);
+  auto tail = assets.read_part(file, *size - kProbeTail, kProbeTail);
+  if (!head || !tail || head->size() != kProbeHead || tail->size() != kProbeTail)
+    return std::nullopt;
+  return *head + *tail;
+}
+}  // namespace
+
+// Start-up reads only each file's first and last bytes, for the header and
+// the length; a sound's whole file is read when it first plays.
 SoundBank SoundBank::load_app_sounds(const AssetReader& assets, LogFn log) {
   SoundBank bank(std::move(log));
   for (std::string& name : app_sound_names()) {
     std::string file = "sounds/" + name + ".ogg";
-    std::optional<std::string> bytes = assets.read(file);
-    bank.add(std::move(name), std::move(bytes), std::move(file));
+    if (std::optional<std::string> probe = probe_of(assets, file)) {
+      SoundLoader load = [&assets, file] { return assets.read(file); };
+      bank.add_lazily(std::move(name), *probe, std::move(file), std::move(load));
+    } else {
+      std::optional<std::string> bytes = assets.read(file);
+      bank.add(std::move(name), std::move(bytes), std::move(file));
+    }
   }
   return bank;
 }
@@ -65,6 +85,38 @@ SoundId SoundBank::add(std::string name, std::optional<std::string> bytes, std::
   }
   sounds_.push_back(std::move(s));
   return count() - 1;
+}
+
+SoundId SoundBank::add_lazily(std::string name, const std::string& probe, std::string file,
+                              SoundLoader load) {
+  std::string problem;
+  bool chained = false;
+  const StreamHeader h = scan_header(probe, problem, chained);
+  if (chained || !problem.empty()) return add(std::move(name), load(), std::move(file));
+  Sound s;
+  s.name = std::move(name);
+  s.file = std::move(file);
+  s.rate = h.rate;
+  s.channels = h.channels;
+  s.frames = h.frames;
+  s.load = std::move(load);
+  sounds_.push_back(std::move(s));
+  return count() - 1;
+}
+
+Bytes SoundBank::bytes_of(SoundId id) const {
+  const Sound* s = get(id);
+  if (!s) return nullptr;
+  if (!s->bytes && s->load) {
+    std::optional<std::string> whole = s->load();
+    s->load = nullptr;
+    if (whole && ends_with_eos_page(*whole)) {
+      s->bytes = std::make_shared<const std::string>(std::move(*whole));
+    } else {
+      log("audio: " + s->file + ": changed or gone since start-up; it will play as silence");
+    }
+  }
+  return s->bytes;
 }
 
 SoundId SoundBank::find(std::string_view name) const {

@@ -60,8 +60,8 @@ int main() {
   int mismatches = 0;
   for (vq::SoundId id = 0; id < mixer->sound_count(); ++id) {
     const vq::audio::Sound* s = mixer->bank().get(id);
-    if (!s->bytes) continue;
-    auto stream = vq::audio::VorbisStream::open(s->bytes);
+    if (!s->playable()) continue;
+    auto stream = vq::audio::VorbisStream::open(mixer->bank().bytes_of(id));
     if (!stream || stream->frames() != s->frames || stream->rate() != s->rate) ++mismatches;
   }
   std::printf("lengths differing from the decoder's: %d\n", mismatches);

@@ -85,6 +85,15 @@ class AssetReader {
  public:
   virtual ~AssetReader() = default;
   virtual std::optional<std::string> read(std::string_view path) const = 0;
+  // Up to `length` bytes from `offset` (fewer at the file's end). Readers that
+  // can seek do it cheaply; this default reads the whole file.
+  virtual std::optional<std::string> read_part(std::string_view path, std::uint64_t offset,
+                                               std::uint64_t length) const;
+  // The file's size, where it is known without reading the file.
+  virtual std::optional<std::uint64_t> size(std::string_view path) const {
+    (void)path;
+    return std::nullopt;
+  }
 };
 
 }  // namespace vq

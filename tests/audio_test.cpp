@@ -713,3 +713,46 @@ TEST_F(AudioTest, RenderOnItsOwnThreadWhileTheFrameLoopControls) {
 
 }  // namespace
 }  // namespace vq
+
+namespace vq {
+namespace {
+
+// Start-up reads each big file's first and last bytes only; the whole file is
+// read when the sound first plays, once, and plays as if read at start-up.
+TEST_F(AudioTest, LazilyReadSoundsKnowTheirLengthAndReadTheirFileOnFirstPlay) {
+  std::vector<float> noise(40 * kOutputRate);  // incompressible: well over a probe's size
+  unsigned x = 7;
+  for (float& v : noise) {
+    x = x * 1664525u + 1013904223u;
+    v = ((x >> 9) / 8388608.0f - 1.0f) * 0.2f;
+  }
+  const std::string whole = test::encode_ogg(noise, 1, kOutputRate, 0.0f);
+  ASSERT_GT(whole.size(), audio::kProbeHead + audio::kProbeTail);
+  const std::string probe =
+      whole.substr(0, audio::kProbeHead) + whole.substr(whole.size() - audio::kProbeTail);
+  int reads = 0;
+  std::string served = whole;
+  const SoundId lazy = bank.add_lazily("lazy", probe, "sounds/lazy.ogg", [&] {
+    ++reads;
+    return std::optional<std::string>(served);
+  });
+  const SoundId changed = bank.add_lazily("changed", probe, "sounds/changed.ogg", [&] {
+    return std::optional<std::string>(whole.substr(0, whole.size() / 2));
+  });
+  make();
+  EXPECT_DOUBLE_EQ(mixer->length(lazy), 40.0);
+  EXPECT_EQ(reads, 0);
+  const AudioRef first = AudioRef::playback(lazy, mixer->start(lazy, 0, false));
+  EXPECT_TRUE(mixer->is_playing(first));
+  mixer->start(lazy, 0, false);
+  EXPECT_EQ(reads, 1);
+  EXPECT_TRUE(logs.empty());
+  // A file cut short after start-up: one log line, and it stays silent.
+  EXPECT_FALSE(mixer->is_playing(AudioRef::playback(changed, mixer->start(changed, 0, true))));
+  EXPECT_FALSE(mixer->is_playing(AudioRef::playback(changed, mixer->start(changed, 0, true))));
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("sounds/changed.ogg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,6 +1,8 @@
 #include "platform/headless/headless_services.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,20 +66,42 @@ void RecordingAds::banner_add(std::string_view unit_id, int size_kind, double x,
                    json::number(x) + " " + json::number(y));
 }
 
-std::optional<std::string> FolderAssets::read(std::string_view path) const {
-  std::string full;
+std::string FolderAssets::full_path(std::string_view path) const {
   constexpr std::string_view kSounds = "sounds/";
   if (!sounds_dir_.empty() && path.substr(0, kSounds.size()) == kSounds) {
-    full = sounds_dir_ + "/" + std::string(path.substr(kSounds.size()));
-  } else {
-    full = root_ + "/" + std::string(path);
+    return sounds_dir_ + "/" + std::string(path.substr(kSounds.size()));
   }
-  std::ifstream in(full, std::ios::binary);
+  return root_ + "/" + std::string(path);
+}
+
+std::optional<std::string> FolderAssets::read(std::string_view path) const {
+  std::ifstream in(full_path(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(bytes).str();
+}
+
+std::optional<std::string> FolderAssets::read_part(std::string_view path, std::uint64_t offset,
+                                                   std::uint64_t length) const {
+  std::ifstream in(full_path(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  in.seekg(0, std::ios::end);
+  const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
+  if (offset >= size) return std::string();
+  std::string bytes(std::min(length, size - offset), '\0');
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::uint64_t> FolderAssets::size(std::string_view path) const {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(full_path(path), error);
+  if (error) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace vq

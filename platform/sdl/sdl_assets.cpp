@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #ifndef VALQUEN_BUILD_ASSETS
@@ -24,14 +25,50 @@ std::optional<std::string> read_rw_file(const std::string& path) {
   return bytes;
 }
 
-std::optional<std::string> SdlAssets::read(std::string_view path) const {
+std::vector<std::string> SdlAssets::candidates(std::string_view path) const {
   constexpr std::string_view kSounds = "sounds/";
   if (!sounds_dir_.empty() && path.substr(0, kSounds.size()) == kSounds) {
-    return read_rw_file(sounds_dir_ + "/" + std::string(path.substr(kSounds.size())));
+    return {sounds_dir_ + "/" + std::string(path.substr(kSounds.size()))};
   }
+  std::vector<std::string> files;
   for (const std::string& root : roots_) {
-    const std::string full = root.empty() ? std::string(path) : root + "/" + std::string(path);
-    if (auto bytes = read_rw_file(full)) return bytes;
+    files.push_back(root.empty() ? std::string(path) : root + "/" + std::string(path));
+  }
+  return files;
+}
+
+std::optional<std::string> SdlAssets::read(std::string_view path) const {
+  for (const std::string& file : candidates(path)) {
+    if (auto bytes = read_rw_file(file)) return bytes;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SdlAssets::read_part(std::string_view path, std::uint64_t offset,
+                                                std::uint64_t length) const {
+  for (const std::string& file : candidates(path)) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) continue;
+    const Sint64 size = SDL_RWsize(rw);
+    std::string bytes;
+    if (size > 0 && offset < static_cast<std::uint64_t>(size) &&
+        SDL_RWseek(rw, static_cast<Sint64>(offset), RW_SEEK_SET) >= 0) {
+      bytes.resize(std::min<std::uint64_t>(length, static_cast<std::uint64_t>(size) - offset));
+      bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
+    }
+    SDL_RWclose(rw);
+    return bytes;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint64_t> SdlAssets::size(std::string_view path) const {
+  for (const std::string& file : candidates(path)) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) continue;
+    const Sint64 size = SDL_RWsize(rw);
+    SDL_RWclose(rw);
+    if (size >= 0) return static_cast<std::uint64_t>(size);
   }
   return std::nullopt;
 }

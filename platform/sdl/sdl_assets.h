@@ -15,12 +15,17 @@ class SdlAssets : public AssetReader {
   explicit SdlAssets(std::vector<std::string> roots, std::string sounds_dir = {})
       : roots_(std::move(roots)), sounds_dir_(std::move(sounds_dir)) {}
   std::optional<std::string> read(std::string_view path) const override;
+  std::optional<std::string> read_part(std::string_view path, std::uint64_t offset,
+                                       std::uint64_t length) const override;
+  std::optional<std::uint64_t> size(std::string_view path) const override;
 
   // The build's assets (the font), then the source tree's; on a phone the
   // APK's assets root or the bundle's resource folder.
   static std::vector<std::string> default_roots();
 
  private:
+  // The files `path` may be, in the order they are tried.
+  std::vector<std::string> candidates(std::string_view path) const;
   std::vector<std::string> roots_;
   std::string sounds_dir_;
 };
