@@ -16,12 +16,4 @@ std::optional<std::string> Notification::text(std::string_view key) const {
   return std::nullopt;
 }
 
-std::optional<std::string> AssetReader::read_part(std::string_view path, std::uint64_t offset,
-                                                  std::uint64_t length) const {
-  auto bytes = read(path);
-  if (!bytes) return std::nullopt;
-  if (offset >= bytes->size()) return std::string();
-  return bytes->substr(offset, length);
-}
-
 }  // namespace vq
