@@ -564,12 +564,8 @@ TEST_F(AudioTest, BadAssetsLogOnceAndPlayAsSilenceOfLengthZero) {
 // Damage inside the file passes the load-time checks; decoding then fails
 // part way and the playback ends there.
 TEST_F(AudioTest, ADecodeErrorEndsThePlaybackWithOneLogLine) {
-  std::vector<float> noise(2 * kOutputRate);  // incompressible, so that it spans many pages
-  unsigned x = 1;
-  for (float& v : noise) {
-    x = x * 1664525u + 1013904223u;
-    v = ((x >> 9) / 8388608.0f - 1.0f) * 0.3f;
-  }
+  // Noise is incompressible, so it spans many pages.
+  const std::vector<float> noise = test::noise(2 * kOutputRate, 1, 0.3f);
   std::string damaged = test::encode_ogg(noise, 1, kOutputRate);
   for (std::size_t i = damaged.size() * 7 / 10; i < damaged.size() * 7 / 10 + 16; ++i) {
     damaged[i] ^= 0x5a;
@@ -720,12 +716,8 @@ namespace {
 // Start-up reads each big file's first and last bytes only; the whole file is
 // read when the sound first plays, once, and plays as if read at start-up.
 TEST_F(AudioTest, LazilyReadSoundsKnowTheirLengthAndReadTheirFileOnFirstPlay) {
-  std::vector<float> noise(40 * kOutputRate);  // incompressible: well over a probe's size
-  unsigned x = 7;
-  for (float& v : noise) {
-    x = x * 1664525u + 1013904223u;
-    v = ((x >> 9) / 8388608.0f - 1.0f) * 0.2f;
-  }
+  // Noise is incompressible: the file is well over a probe's size.
+  const std::vector<float> noise = test::noise(40 * kOutputRate, 7, 0.2f);
   const std::string whole = test::encode_ogg(noise, 1, kOutputRate, 0.0f);
   ASSERT_GT(whole.size(), audio::kProbeHead + audio::kProbeTail);
   const std::string probe =

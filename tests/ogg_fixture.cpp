@@ -134,4 +134,13 @@ std::vector<float> tone(double seconds, int rate, int channels, double hz) {
   return out;
 }
 
+std::vector<float> noise(std::size_t frames, unsigned seed, float amplitude) {
+  std::vector<float> out(frames);
+  for (float& v : out) {
+    seed = seed * 1664525u + 1013904223u;
+    v = ((seed >> 9) / 8388608.0f - 1.0f) * amplitude;
+  }
+  return out;
+}
+
 }  // namespace vq::test

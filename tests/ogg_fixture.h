@@ -22,4 +22,7 @@ Decoded decode_ogg(const std::string& bytes);
 // A test signal: `seconds` of a few sine partials, deterministic.
 std::vector<float> tone(double seconds, int rate, int channels, double hz = 440.0);
 
+// `frames` of deterministic white noise in [-amplitude, amplitude], mono.
+std::vector<float> noise(std::size_t frames, unsigned seed, float amplitude);
+
 }  // namespace vq::test
