@@ -40,9 +40,12 @@ class HeadlessApp {
   Scene& scene() { return *scene_; }
   ScriptedInput& input() { return input_; }
   RecordingDrawing& drawing() { return drawing_; }
+  const RecordingDrawing& drawing() const { return drawing_; }
   RecordingOs& os() { return os_; }
   RecordingAds& ads() { return ads_; }
+  const RecordingAds& ads() const { return ads_; }
   FixedDisplay& display() { return display_; }
+  const FixedDisplay& display() const { return display_; }
   AudioService& audio() { return *audio_; }
   const AssetReader& assets() const { return assets_; }
 

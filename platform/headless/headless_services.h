@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform_services.h"
@@ -76,6 +77,8 @@ class RecordingAds : public AdsService {
 
   void set_status(std::string status) { status_ = std::move(status); }
   void set_banner_size(int width, int height) { banner_width_ = width, banner_height_ = height; }
+  // The banner's width and height, for readers that only look.
+  std::pair<int, int> banner_size() const { return {banner_width_, banner_height_}; }
   const std::vector<std::string>& calls() const { return calls_; }
 
  private:

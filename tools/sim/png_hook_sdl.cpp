@@ -68,7 +68,7 @@ class PngWriter {
   PngWriter(const PngWriter&) = delete;
   PngWriter& operator=(const PngWriter&) = delete;
 
-  void write(HeadlessApp& app, int index);
+  void write(const HeadlessApp& app, int index);
 
  private:
   bool ensure_target(int w, int h);
@@ -96,16 +96,16 @@ bool PngWriter::ensure_target(int w, int h) {
   return true;
 }
 
-void PngWriter::write(HeadlessApp& app, int index) {
+void PngWriter::write(const HeadlessApp& app, int index) {
   const DisplayMetrics m = app.display().metrics();
   if (!ensure_target(m.width_px, m.height_px)) return;
-  const ViewTransform room = room_view(m, app.ads().banner_height());
+  const auto [banner_w, banner_h] = app.ads().banner_size();
+  const ViewTransform room = room_view(m, banner_h);
   drawing_->set_views(room, ViewTransform{}, m.width_px, m.height_px);
   drawing_->begin_frame();
   replay(*drawing_, app.drawing().ops());
   if (auto at = banner_position(app.ads().calls())) {
-    const Box banner{at->x, at->y, at->x + app.ads().banner_width(),
-                     at->y + app.ads().banner_height()};
+    const Box banner{at->x, at->y, at->x + banner_w, at->y + banner_h};
     draw_test_banner(*drawing_, banner, display_density(m));
   }
   SDL_RenderPresent(renderer_);
@@ -121,11 +121,7 @@ void PngWriter::write(HeadlessApp& app, int index) {
 
 DumpHook make_png_hook(const std::string& dir) {
   auto writer = std::make_shared<PngWriter>(dir);
-  // The hook is handed the app read-only, but its accessors are not const;
-  // the writer only reads through them.
-  return [writer](const HeadlessApp& app, int index) {
-    writer->write(const_cast<HeadlessApp&>(app), index);
-  };
+  return [writer](const HeadlessApp& app, int index) { writer->write(app, index); };
 }
 
 }  // namespace vq::sim
