@@ -10,17 +10,15 @@ namespace {
 constexpr double kBackgroundDepth = 100000;  // behind everything
 
 // Every room has a background, drawn behind everything. What leaves or ends
-// the app lives only on the cover: the store links and sharing in a strip of
-// their own below the start button, the exit in the top corner. The English
-// list and track screens are built inside room4 and keep the room's own
-// elements, so room4 places no store link, share or mute, and its exit (which
-// also stops the sound) sits in the top corner, the farthest place from the
-// player's row: a slip of a child's finger there stays in the song. It is
-// smaller than the cover's exit and ends above y 46, where the English lists'
-// first rows begin, so it never touches a list entry. rm_mainind keeps its
-// mute in a bottom corner, far below the player's row.
-constexpr double kBottomCornerY = 696;
-constexpr double kRightCornerX = 416;
+// the app lives only on the cover, where the platform asks a grown-up first:
+// the store links and sharing in a strip of their own below the start
+// button, the exit at the right edge between the start button and the strip.
+// No top corner holds anything
+// that leaves, since an interstitial's close button sits there and a second
+// tap on it lands on the room beneath. The main menu, the Indonesian section
+// and the list and track screens built inside them hold no exit and no mute:
+// a child's finger on the path to a song never ends the app or silences it.
+constexpr double kCoverExitX = 416, kCoverExitY = 484;
 // The cover's "more apps" strip: five store links and share in one row.
 constexpr double kStripX = 8, kStripY = 560;
 constexpr double kStripButtonY = 606;
@@ -31,7 +29,7 @@ Room cover_room() {
             {{"bg_cover", 0, 0},
              {"cover_art", 20, 78},
              {"o_main", 192, 376},
-             {"exit_game", 420, 4},
+             {"exit_game", kCoverExitX, kCoverExitY},
              {"more_apps", kStripX, kStripY}}};
   double x = kStripFirstX;
   for (const char* link :
@@ -49,8 +47,7 @@ Room menu_room() {
            {"bg_menu", 0, 0},
            {"object7awal", 16, 48},
            {"o_indo", 56, 250},
-           {"o_english", 256, 250},
-           {"exit_promo", 432, 0}}};
+           {"o_english", 256, 250}}};
 }
 
 Room indonesian_room() {
@@ -59,8 +56,7 @@ Room indonesian_room() {
            {"ads_sorrin", 0, 0},
            {"bg_indo", 0, 0},
            {"object7", 215, 250},  // centred on x 240, its sprite's origin 25 left of centre
-           {"o_main", 192, 600},
-           {"exit_iklan", kRightCornerX, kBottomCornerY}}};
+           {"o_main", 192, 600}}};
 }
 
 // A kind that only shows its sprite, at a depth.

@@ -1,9 +1,10 @@
 // The rooms and their layouts.
-//   cover       the start room: title art, start (to the menu), share, exit
+//   cover       the start room: title art, start (to the menu), the store
+//               links, share, exit
 //   room4       the main menu: Indonesian and English songs, back to the
-//               cover, the store links, share, silence, quit, the ads
+//               cover, the ads
 //   rm_mainind  the Indonesian section: the list button, back to the menu,
-//               silence, the ads
+//               the ads
 // Screens (lists, track screens) use the room's top 600 units; the rooms'
 // own controls that outlive clear-screen stand in the band below, so no
 // list entry or track control ever covers them.

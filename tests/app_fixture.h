@@ -40,6 +40,11 @@ class AppHarness {
     for (const Instance* i : scene().instances()) names.push_back(i->kind->name);
     return names;
   }
+  // Creates an element of `kind` in the current room, as a layout would
+  // place it: for controls that no shipped room places.
+  Instance& place(std::string_view kind, double x, double y) {
+    return scene().create(scene().find_kind(kind), x, y);
+  }
   // The centre of the newest instance's press area.
   std::pair<double, double> centre_of(std::string_view kind) {
     Instance* instance = newest(kind);

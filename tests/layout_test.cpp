@@ -204,30 +204,27 @@ TEST(MenuLayoutTest, HomeAndMenuButtonsAreBigTargets) {
   }
 }
 
-// Every list: each entry's box apart from every other's, from the home
-// button and from the room's own controls that stay beside the list (the
-// mute; the exit, which ends the app), and each draws its song's picture.
+// Every list: each entry's box apart from every other's and from the home
+// button, and each draws its song's picture.
 TEST(ListLayoutTest, EntriesCarryPicturesAndDoNotTouch) {
   struct Case {
     const char* name;
     const char* room;
     std::function<void(AppHarness&)> build;
     const char* home;
-    const char* room_control;
   } cases[] = {
       {"Indonesian", "rm_mainind",
-       [](AppHarness& h) { build_indonesian_list(h.scene(), h.screen_kinds()); }, "object34",
-       "exit_iklan"},
+       [](AppHarness& h) { build_indonesian_list(h.scene(), h.screen_kinds()); }, "object34"},
       {"English from the menu", "room4",
        [](AppHarness& h) {
          build_english_list(h.scene(), h.screen_kinds(), EnglishRows::from_menu);
        },
-       "object250", "exit_promo"},
+       "object250"},
       {"English from a track", "room4",
        [](AppHarness& h) {
          build_english_list(h.scene(), h.screen_kinds(), EnglishRows::from_track_screen);
        },
-       "object250", "exit_promo"},
+       "object250"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,8 +238,6 @@ TEST(ListLayoutTest, EntriesCarryPicturesAndDoNotTouch) {
         pictures_drawn.insert(op.text);
     }
     const Box home = *h.scene().press_box(*h.newest(c.home));
-    ASSERT_NE(h.newest(c.room_control), nullptr) << c.room_control;
-    const Box room_control = *h.scene().press_box(*h.newest(c.room_control));
     for (const Instance* i : h.scene().instances()) {
       if (i->kind->name[0] != 'j') continue;
       entries.push_back({i->kind->name, *h.scene().press_box(*i)});
@@ -252,9 +247,6 @@ TEST(ListLayoutTest, EntriesCarryPicturesAndDoNotTouch) {
     ASSERT_GE(entries.size(), 30u);
     for (size_t a = 0; a < entries.size(); ++a) {
       EXPECT_FALSE(touch(entries[a].box, home)) << entries[a].name << " and the home button";
-      EXPECT_FALSE(touch(entries[a].box, room_control))
-          << entries[a].name << " " << entries[a].box << " and " << c.room_control << " "
-          << room_control;
       EXPECT_LE(entries[a].box.right, kRoomWidth) << entries[a].name;
       for (size_t b = a + 1; b < entries.size(); ++b) {
         EXPECT_FALSE(touch(entries[a].box, entries[b].box))
@@ -286,20 +278,34 @@ TEST(OutreachLayoutTest, NothingThatLeavesIsNearThePlayersRow) {
   });
 }
 
-// The English list and track screens are built inside room4 and keep its
-// elements: no store link, share or mute, and the one exit in the top corner.
-TEST(OutreachLayoutTest, TheEnglishScreensKeepOnlyTheCornerExit) {
+// On the child's path (the main menu, the Indonesian section, both lists and
+// both collections' track screens) nothing leaves or ends the app and
+// nothing silences it.
+TEST(OutreachLayoutTest, NoExitLinkOrMuteOnTheChildsPath) {
+  const char* const leaving_or_silencing[] = {"o_promo",    "o_tiluk",    "o_quonder",
+                                              "o_pravelle", "o_dornival", "o_share",
+                                              "exit_game",  "exit_promo", "exit_iklan"};
+  struct Step {
+    const char* screen;
+    const char* tap;    // from the screen before
+    const char* shows;  // a kind only that screen has
+  };
+  const Step walk[] = {
+      {"main menu", nullptr, "o_indo"},      {"Indonesian section", "o_indo", "object7"},
+      {"Indonesian list", "object7", "j40"}, {"Indonesian track", "j3", "oPlayer_Minimalist3"},
+      {"Indonesian list", "object7", "j40"}, {"main menu", "object34", "o_english"},
+      {"English list", "o_english", "j30e"}, {"English track", "j2e", "oPlayer_Minimalist2e"},
+      {"English list", "object7e", "j30e"}};
   for (const char* profile : kProfiles) {
     AppHarness h(display_options(profile), "room4");
-    open_english_track_from_menu(h, "j2e");
-    for (const char* kind : {"o_promo", "o_tiluk", "o_quonder", "o_pravelle", "o_dornival",
-                             "o_share", "exit_game", "exit_iklan"}) {
-      EXPECT_EQ(h.count(kind), 0) << profile << " " << kind;
+    for (const Step& step : walk) {
+      if (step.tap) h.tap(step.tap);
+      h.frames(2);
+      ASSERT_EQ(h.count(step.shows), 1) << profile << " " << step.screen;
+      for (const char* kind : leaving_or_silencing) {
+        EXPECT_EQ(h.count(kind), 0) << profile << " " << step.screen << ": " << kind;
+      }
     }
-    ASSERT_EQ(h.count("exit_promo"), 1) << profile;
-    const Box exit = *h.scene().press_box(*h.newest("exit_promo"));
-    EXPECT_LE(exit.top, 8) << profile << " " << exit;
-    EXPECT_GE(exit.right, kRoomWidth - 8) << profile << " " << exit;
   }
 }
 

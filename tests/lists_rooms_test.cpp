@@ -154,6 +154,7 @@ TEST(MenuTest, MenuMovesThatKeepOrStopSound) {
   } cases[] = {{"object7awal", false, "room4"}, {"exit_iklan", true, "rm_mainind"}};
   for (const Case& c : cases) {
     AppHarness h({}, c.room);
+    if (h.count(c.control) == 0) h.place(c.control, 416, 696);  // placed by no room
     h.app().audio().start(h.app().audio().find_sound("sound_1"), 10, true);
     h.tap(c.control);
     EXPECT_EQ(h.playing_sounds().empty(), c.silences) << c.control;
@@ -173,6 +174,7 @@ TEST(ExitTest, ExitControlsEndTheApp) {
   }
   {
     AppHarness h({}, "room4");
+    h.place("exit_promo", 432, 0);  // placed by no room
     h.app().audio().start(h.app().audio().find_sound("sound_2"), 10, true);
     h.tap("exit_promo");
     EXPECT_TRUE(h.scene().ended());
@@ -195,6 +197,7 @@ TEST(ExitTest, SilenceOnATrackScreenWithLoopOnAndOff) {
     h.frames(5);
     if (loop) h.tap_at(45, 531);  // the loop toggle (tall display)
     h.frames(2);
+    h.place("exit_iklan", 416, 696);  // placed by no room
     const auto elements_before = h.kinds();
     const PlaybackHandle before = h.app().audio().playbacks().at(0).handle;
     h.press_at(where(h, "exit_iklan").x + 5, where(h, "exit_iklan").y + 5);

@@ -39,20 +39,23 @@ TEST(ClearScreenTest, OnAnEmptyScreenAndTwiceInARow) {
   for (const char* gone : {"object7", "o_main", "obint", "omuter", "oendog", "bintang"}) {
     EXPECT_EQ(h.count(gone), 0) << gone;
   }
-  for (const char* kept : {"ucing", "exit_iklan", "o_iklan", "ads_sorrin"}) {
+  for (const char* kept : {"ucing", "o_iklan", "ads_sorrin"}) {
     EXPECT_EQ(h.count(kept), 1) << kept;
   }
 }
 
 TEST(ClearScreenTest, LeavesExitsLinksShareAdsAndTheEnglishPicture) {
   AppHarness h({}, "room4");
+  // room4 places none of these; a room that did would keep them.
+  for (const char* kind : {"exit_promo", "exit_iklan", "o_promo", "o_share"}) h.place(kind, 0, 0);
   build_english_list(h.scene(), h.screen_kinds(), EnglishRows::from_menu);
   open_track(h.scene(), h.screen_kinds(), {Collection::english, 3});
   hapus_objek(h.scene());
   const std::vector<std::string> kinds = h.kinds();
   std::multiset<std::string> left(kinds.begin(), kinds.end());
-  EXPECT_EQ(left, (std::multiset<std::string>{"o_iklan", "ads_sorrin", "bg_menu", "exit_promo",
-                                              "object77", "ucing"}));
+  EXPECT_EQ(left,
+            (std::multiset<std::string>{"o_iklan", "ads_sorrin", "bg_menu", "exit_promo",
+                                        "exit_iklan", "o_promo", "o_share", "object77", "ucing"}));
 }
 
 // The layout table, for both display classes.
@@ -68,8 +71,7 @@ TEST(TrackScreenTest, ElementsPositionsAndDepthsByDisplayClass) {
     std::vector<Placed> got = placed(h);
     // Room furniture that clear-screen leaves in place comes first.
     std::erase_if(got, [](const Placed& p) {
-      return p.kind == "o_iklan" || p.kind == "ads_sorrin" || p.kind == "exit_iklan" ||
-             p.kind == "bg_indo";
+      return p.kind == "o_iklan" || p.kind == "ads_sorrin" || p.kind == "bg_indo";
     });
     const std::vector<Placed> screen = {
         {"object7", 217, c.y1, 0},
@@ -94,9 +96,8 @@ TEST(TrackScreenTest, SameScreenFromListPreviousAndNext) {
     reach(h);
     h.frames(1);
     std::vector<Placed> got = placed(h);
-    std::erase_if(got, [](const Placed& p) {
-      return p.kind == "o_iklan" || p.kind == "ads_sorrin" || p.kind == "exit_iklan";
-    });
+    std::erase_if(got,
+                  [](const Placed& p) { return p.kind == "o_iklan" || p.kind == "ads_sorrin"; });
     return got;
   };
   auto from_list = screen_after([](AppHarness& h) {
