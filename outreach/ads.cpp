@@ -51,9 +51,17 @@ void note_interstitial_loaded(Scene&, Instance& self, const Notification& n) {
   }
 }
 
+bool a_song_plays(const Scene& scene) {
+  for (const PlaybackInfo& playback : scene.audio().playbacks()) {
+    if (!playback.paused) return true;
+  }
+  return false;
+}
+
+// Never over a song: a loaded interstitial waits for a room end in silence.
 void show_interstitial_if_loaded(Scene& scene, Instance& self) {
   auto& f = self.as<InterstitialFields>();
-  if (f.interstitial_loaded != 1) return;
+  if (f.interstitial_loaded != 1 || a_song_plays(scene)) return;
   f.interstitial_loaded = 0;
   scene.ads().interstitial_show();
 }
@@ -73,6 +81,10 @@ void register_ad_controllers(Scene& scene) {
   interstitial.on_step = poll_interstitial;
   interstitial.on_notify = note_interstitial_loaded;
   interstitial.on_room_end = show_interstitial_if_loaded;
+  // One controller for the whole run: the rooms that place it share it, so
+  // entering a room neither loads nor shows an ad of its own, and the ad
+  // network's pace (at most one in ten minutes) is the app's.
+  interstitial.persistent = true;
   interstitial.dump_group = "interstitials";
   interstitial.dump = [](const Scene&, const Instance& self) {
     return json::Object()

@@ -1,5 +1,6 @@
 // The ad controllers: the banner controller o_iklan and the interstitial
-// controller ads_sorrin.
+// controller ads_sorrin, which outlives room changes and never shows an ad
+// while a song plays.
 #pragma once
 
 #include <string>

@@ -39,6 +39,11 @@ struct ElementKind {
   Handler on_create, on_step, on_draw, on_press, on_remove, on_room_end;
   NotifyHandler on_notify;
 
+  // An instance of a persistent kind outlives room changes: its room-end
+  // handler runs as every element's does, but it stays, and a room whose
+  // layout places its kind while one is alive places no second one.
+  bool persistent = false;
+
   // App-defined group bits, for removing whole groups of kinds at once.
   std::uint32_t groups = 0;
 

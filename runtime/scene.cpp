@@ -130,14 +130,17 @@ void Scene::change_room_now(RoomId id) {
   }
   // Removal handlers may create elements; those go with the room too.
   for (int pass = 0; pass < kMaxStepPasses; ++pass) {
-    std::vector<Instance*> live = instances();
-    if (live.empty()) break;
-    for (Instance* instance : live) remove(*instance);
+    std::vector<Instance*> leaving = instances();
+    std::erase_if(leaving, [](const Instance* i) { return i->kind->persistent; });
+    if (leaving.empty()) break;
+    for (Instance* instance : leaving) remove(*instance);
   }
   const RoomSlot& room = rooms_[id];
   room_ = room.room.name;
   for (size_t i = 0; i < room.placed.size() && !pending_room_ && !ended_; ++i) {
-    create(room.placed[i], room.room.layout[i].x, room.room.layout[i].y);
+    const KindId kind = room.placed[i];
+    if (registered_kind(kind) && kinds_[kind]->persistent && newest(kind)) continue;
+    create(kind, room.room.layout[i].x, room.room.layout[i].y);
   }
   changing_room_ = false;
 }

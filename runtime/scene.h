@@ -17,6 +17,8 @@
 //   room-end handlers of every element, then every element is removed (with
 //   its removal handler), then the new room's layout is placed. Going to the
 //   current room starts it afresh. No handler of the old room runs after that.
+//   Elements of persistent kinds are the exception: they stay, and a layout
+//   does not place a second one of a persistent kind.
 // - Ending the app stops the loop when the current handler returns; no
 //   room-end handler runs and later frames do nothing.
 #pragma once

@@ -64,9 +64,9 @@ TEST_F(InterstitialTest, LoadsOnCreationAndShowsNothingBeforeReady) {
   h_.tap("o_indo");
   EXPECT_EQ(shows(), 0);
   h_.app().ads().set_status("Ready");  // ready only after the change: not remembered
-  h_.frames(1);                        // rm_mainind's own controller polls it
+  h_.frames(1);                        // the controller, still there, polls it
   h_.tap("o_main");
-  EXPECT_EQ(shows(), 1);  // rm_mainind's own controller saw "Ready"
+  EXPECT_EQ(shows(), 1);
 }
 
 TEST_F(InterstitialTest, ReadyByStatusShowsOnceOnTheNextRoomEnd) {
@@ -75,10 +75,53 @@ TEST_F(InterstitialTest, ReadyByStatusShowsOnceOnTheNextRoomEnd) {
   h_.app().ads().set_status("Not ready");
   h_.tap("o_indo");
   EXPECT_EQ(shows(), 1);
-  // The new room's controller loads again and shows nothing until ready.
-  EXPECT_EQ(count_of(h_.app().ads().calls(), "interstitial_load"), 2);
+  // The one controller stays: no second load, nothing shown until ready.
+  EXPECT_EQ(count_of(h_.app().ads().calls(), "interstitial_load"), 1);
   h_.tap("o_main");
   EXPECT_EQ(shows(), 1);
+}
+
+// Both rooms place a controller; the first one made stays through every room
+// change, the cover's included, and no room makes another or loads again.
+TEST_F(InterstitialTest, OneControllerOutlivesEveryRoomChange) {
+  const InstanceId id = h_.newest("ads_sorrin")->id;
+  for (const char* control : {"o_indo", "o_main", "object7awal", "o_main", "o_indo"}) {
+    h_.tap(control);
+    ASSERT_EQ(h_.count("ads_sorrin"), 1) << control;
+    EXPECT_EQ(h_.newest("ads_sorrin")->id, id) << control;
+  }
+  EXPECT_EQ(count_of(h_.app().ads().calls(), "interstitial_load"), 1);
+}
+
+// A room change while a song plays (the section's button on an English
+// track screen leaves room4 with the song on; track 2's Backspace leaves for
+// the cover) shows nothing and keeps the ad for the next silent room end.
+TEST_F(InterstitialTest, NeverShownWhileASongPlays) {
+  h_.app().ads().set_status("Ready");
+  h_.frames(1);
+  h_.app().ads().set_status("Not ready");
+  h_.tap("o_indo");  // silent: shown
+  ASSERT_EQ(shows(), 1);
+  h_.app().ads().set_status("Ready");
+  h_.frames(1);
+  h_.app().ads().set_status("Not ready");
+  h_.tap("object7");
+  h_.tap("j2");
+  h_.frames(30);
+  ASSERT_FALSE(h_.playing_sounds().empty());
+  h_.scene().goto_room("cover");  // as track 2's Backspace does, the song still on
+  EXPECT_EQ(shows(), 1);
+  h_.app().audio().stop_all();
+  h_.tap("o_main");
+  EXPECT_EQ(shows(), 2);
+  // A paused song is silence too.
+  h_.app().ads().set_status("Ready");
+  h_.frames(1);
+  const PlaybackHandle paused =
+      h_.app().audio().start(h_.app().audio().find_sound("sound_1"), 10, true);
+  h_.app().audio().pause(AudioRef::playback(h_.app().audio().find_sound("sound_1"), paused));
+  h_.tap("o_indo");
+  EXPECT_EQ(shows(), 3);
 }
 
 TEST_F(InterstitialTest, OnlyTheRightNotificationMakesItReady) {

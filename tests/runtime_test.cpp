@@ -252,6 +252,38 @@ TEST_F(RuntimeTest, GoingToTheCurrentRoomStartsItAfresh) {
                                                "a:create"}));
 }
 
+// A persistent element hears every room end but stays, keeps its fields,
+// and no layout places a second one, whether it places the kind or not.
+TEST_F(RuntimeTest, APersistentElementOutlivesRoomChangesAndIsPlacedOnce) {
+  KindId keeper = logging_kind("keeper");
+  ElementKind persistent = scene_.kind(keeper);
+  persistent.persistent = true;
+  scene_.add_kind(std::move(persistent));
+  KindId other = logging_kind("other");
+  scene_.add_room({"one", {{"keeper", 0, 0}, {"other", 0, 0}}});
+  scene_.add_room({"two", {{"other", 0, 0}}});
+  scene_.start("one");
+  const InstanceId id = scene_.newest(keeper)->id;
+  scene_.newest(keeper)->x = 33;
+  events_.clear();
+  for (const char* room : {"two", "one", "one"}) {
+    scene_.goto_room(room);
+    ASSERT_EQ(scene_.instances_of(keeper).size(), 1u) << room;
+    EXPECT_EQ(scene_.newest(keeper)->id, id) << room;
+    EXPECT_EQ(scene_.instances_of(other).size(), 1u) << room;
+  }
+  EXPECT_EQ(scene_.newest(keeper)->x, 33);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "keeper:room_end"), 3);
+  EXPECT_FALSE(logged("keeper:create"));
+  EXPECT_FALSE(logged("keeper:remove"));
+  // Removed by hand, it is gone, and the next room that places it makes one.
+  scene_.remove(*scene_.newest(keeper));
+  scene_.goto_room("two");
+  EXPECT_EQ(scene_.instances_of(keeper).size(), 0u);
+  scene_.goto_room("one");
+  EXPECT_EQ(scene_.instances_of(keeper).size(), 1u);
+}
+
 TEST_F(RuntimeTest, NoHandlerOfTheOldRoomRunsAfterTheChange) {
   KindId later = logging_kind("later", 0, 10);
   ElementKind leaver;

@@ -1,5 +1,6 @@
 #include "platform/common/simulated_ads.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/json.h"
@@ -55,7 +56,9 @@ void SimulatedAds::banner_move(double x, double y) {
 
 void SimulatedAds::interstitial_load() {
   if (ready_ || loaded_at_) return;
-  loaded_at_ = now() + kInterstitialLoadSeconds;
+  double at = now() + kInterstitialLoadSeconds;
+  if (shown_at_) at = std::max(at, *shown_at_ + kInterstitialSpacingSeconds);
+  loaded_at_ = at;
 }
 
 void SimulatedAds::update() {
@@ -82,6 +85,14 @@ void SimulatedAds::interstitial_show() {
   }
   ready_ = false;
   showing_ = true;
+  shown_at_ = now();
+  log("ads: interstitial shown");
+  // As a network that preloads does: the next one, in ten minutes.
+  loaded_at_ = *shown_at_ + kInterstitialSpacingSeconds;
+}
+
+bool SimulatedAds::holds_touches() const {
+  return showing_ || (closed_at_ && now() < *closed_at_ + kAfterInterstitialSeconds);
 }
 
 std::vector<Notification> SimulatedAds::take_notifications() {
@@ -102,6 +113,7 @@ void SimulatedAds::press(double x, double y) {
 void SimulatedAds::close() {
   if (!showing_) return;
   showing_ = false;
+  closed_at_ = now();
   log("ads: interstitial closed");
 }
 

@@ -17,6 +17,12 @@ namespace vq {
 
 // Seconds an interstitial takes to load.
 inline constexpr double kInterstitialLoadSeconds = 2;
+// After an interstitial is shown, the network makes the next one ready on
+// its own, but no sooner than this: at most one in ten minutes.
+inline constexpr double kInterstitialSpacingSeconds = 600;
+// After an interstitial closes, touches are ignored this long: a second tap
+// meant for the close button must not land on the app beneath.
+inline constexpr double kAfterInterstitialSeconds = 0.5;
 
 // A banner strip with "Test ad" across it, in display pixels.
 void draw_test_banner(OverlayCanvas& canvas, const Box& banner, double density);
@@ -42,6 +48,9 @@ class SimulatedAds : public AdsService {
 
   // While the interstitial is up it covers the app and takes all input.
   bool covering() const { return showing_; }
+  // Covering, or closed less than kAfterInterstitialSeconds ago: the
+  // front end keeps every touch from the app.
+  bool holds_touches() const;
   // A press at display pixels while covering; the close button closes it.
   void press(double x, double y);
   // The phone's back button closes the interstitial, as SDKs do.
@@ -50,8 +59,9 @@ class SimulatedAds : public AdsService {
   Box close_button() const;
   // The banner, and over everything the interstitial when shown.
   void draw(OverlayCanvas& canvas) const;
-  // When, on the ads' clock, an interstitial being loaded will be ready: the
-  // frame loop must run then, however still the screen is.
+  // When, on the ads' clock, an interstitial being loaded will be ready (the
+  // next one after a show included): the frame loop must run then, however
+  // still the screen is.
   std::optional<double> next_event() const { return loaded_at_; }
 
  private:
@@ -65,6 +75,7 @@ class SimulatedAds : public AdsService {
   Log log_;
   std::optional<Box> banner_;
   std::optional<double> loaded_at_;  // while loading
+  std::optional<double> shown_at_, closed_at_;
   bool ready_ = false;
   bool showing_ = false;
   std::vector<Notification> pending_;

@@ -163,7 +163,7 @@ void SdlApp::build_scene() {
   drawing_ = std::make_unique<SdlDrawing>(renderer_, *assets_);
   input_.set_logging(options_.log_input);
   input_.set_interceptor([this](PointerAction action, Point2 at) {
-    if (!ads_->covering()) return false;
+    if (!ads_->holds_touches()) return false;
     if (action == PointerAction::down) ads_->press(at.x, at.y);
     if (action == PointerAction::back) ads_->back();
     return true;

@@ -31,7 +31,7 @@ WebApp::WebApp(const WebOptions& options)
       [](std::string_view line) { browser::log(line); });
   ads_ = std::make_unique<WebAds>(*simulated_ads_, display_.metrics());
   input_.set_interceptor([this](WebInput::Action action, Point2 at) {
-    if (!simulated_ads_->covering()) return false;
+    if (!simulated_ads_->holds_touches()) return false;
     if (action == WebInput::Action::down) simulated_ads_->press(at.x, at.y);
     return true;
   });
