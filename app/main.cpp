@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/headless_services.h"
+#include "platform/common/display_profile.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace {

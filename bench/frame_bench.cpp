@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/common/display_profile.h"
 #include "platform/headless/headless_app.h"
 #include "playback/player_control.h"
 #include "screens/track_lists.h"

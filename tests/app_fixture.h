@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/display_profile.h"
 #include "platform/headless/headless_app.h"
 
 namespace vq::testing {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "assembly/dev_rooms.h"
+#include "platform/common/display_profile.h"
 #include "platform/common/view_mapping.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/headless_services.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_drawing.h"
 

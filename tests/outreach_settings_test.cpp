@@ -6,7 +6,8 @@
 
 #include "outreach/ads.h"
 #include "outreach/store_links.h"
-#include "platform/headless/headless_services.h"
+#include "platform/common/recording_services.h"
+#include "platform/headless/scripted_input.h"
 #include "runtime/scene.h"
 
 namespace vq {

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/common/display_profile.h"
 #include "platform/common/view_mapping.h"
-#include "platform/headless/headless_services.h"
 #include "platform/sdl/sdl_drawing.h"
 #include "runtime/drawing_service.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/display_profile.h"
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_drawing.h"

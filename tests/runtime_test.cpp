@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_services.h"
-#include "platform/headless/recording_drawing.h"
+#include "platform/common/display_profile.h"
+#include "platform/common/recording_drawing.h"
+#include "platform/common/recording_services.h"
+#include "platform/headless/scripted_input.h"
 #include "playback/display_class.h"
 #include "runtime/json.h"
 #include "runtime/scene.h"

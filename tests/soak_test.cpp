@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "platform/common/display_profile.h"
 #include "platform/headless/headless_app.h"
 #include "soak_monkey.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_services.h"
+#include "platform/common/display_profile.h"
 #include "runtime/scene.h"
 
 namespace vq {

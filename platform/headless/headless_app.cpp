@@ -1,7 +1,7 @@
 #include "platform/headless/headless_app.h"
 
 #include "assembly/dev_rooms.h"
-#include "platform/headless/scenario_dump.h"
+#include "platform/common/scenario_dump.h"
 
 #ifndef VALQUEN_SOURCE_ASSETS
 #define VALQUEN_SOURCE_ASSETS "assets"

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "assembly/app_assembly.h"
-#include "platform/headless/headless_services.h"
-#include "platform/headless/recording_drawing.h"
+#include "platform/common/folder_assets.h"
+#include "platform/common/recording_drawing.h"
+#include "platform/common/recording_services.h"
+#include "platform/headless/scripted_input.h"
 
 namespace vq {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/common/recording_drawing.h"
 #include "platform/common/view_mapping.h"
-#include "platform/headless/recording_drawing.h"
 
 namespace vq {
 

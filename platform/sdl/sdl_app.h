@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "assembly/app_assembly.h"
+#include "platform/common/recording_drawing.h"
+#include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
-#include "platform/headless/headless_services.h"
-#include "platform/headless/recording_drawing.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_drawing.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/headless/headless_services.h"
+#include "platform/common/folder_assets.h"
 #include "platform/sdl/rw_source.h"
 
 #ifndef VALQUEN_BUILD_ASSETS

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/headless/scenario_dump.h"
+#include "platform/common/scenario_dump.h"
 #include "platform/web/browser.h"
 
 namespace vq {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/common/overlay_canvas.h"
+#include "platform/common/recording_drawing.h"
 #include "platform/common/view_mapping.h"
-#include "platform/headless/recording_drawing.h"
 
 namespace vq {
 

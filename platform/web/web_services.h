@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/common/toast.h"
 #include "platform/common/view_mapping.h"
-#include "platform/headless/headless_services.h"
 
 namespace vq {
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/common/display_profile.h"
 #include "tools/sim/png_hook.h"
 #include "tools/sim/runner.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/recording_drawing.h"
+#include "platform/common/recording_drawing.h"
 #include "runtime/audio_service.h"
 #include "runtime/scene.h"
 

@@ -1,8 +1,8 @@
-// Headless implementations of the input, display, OS and ads services. Each
-// records what was asked of it, for the scenario dump and for tests.
+// The display, OS and ads services that record what was asked of them: the
+// headless app, the tests and the scenario dump read the records; the desktop
+// and the web page derive their own OS and ads services from them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,20 +10,6 @@
 #include "runtime/platform_services.h"
 
 namespace vq {
-
-// Input set by a script: the pointer stays where it was last put; presses,
-// releases and Backspace apply to the next sampled frame only.
-class ScriptedInput : public InputService {
- public:
-  void move(double x, double y) { next_.pointer_x = x, next_.pointer_y = y; }
-  void press(double x, double y) { move(x, y), next_.pressed = true; }
-  void release(double x, double y) { move(x, y), next_.released = true; }
-  void backspace() { next_.backspace = true; }
-  InputState sample() override;
-
- private:
-  InputState next_;
-};
 
 class FixedDisplay : public DisplayService {
  public:
@@ -34,10 +20,6 @@ class FixedDisplay : public DisplayService {
  private:
   DisplayMetrics metrics_;
 };
-
-// The display profiles shared by the scenario runner and the desktop app:
-// "short" (720x1280 at 320 dpi), "tall" (1080x2340 at 420 dpi) or "WxH@DPI".
-std::optional<DisplayMetrics> parse_display_profile(std::string_view text);
 
 class RecordingOs : public OsService {
  public:
@@ -88,25 +70,6 @@ class RecordingAds : public AdsService {
   int banner_width_;
   int banner_height_;
   std::vector<std::string> calls_;
-};
-
-// The sounds redirect both front ends offer (--sounds DIR): with a folder
-// given, "sounds/NAME" is DIR/NAME; otherwise nothing.
-std::optional<std::string> redirected_sound_path(std::string_view path,
-                                                 const std::string& sounds_dir);
-
-// Reads assets from a folder on disk; sounds may come from another folder.
-class FolderAssets : public AssetReader {
- public:
-  explicit FolderAssets(std::string root, std::string sounds_dir = {})
-      : root_(std::move(root)), sounds_dir_(std::move(sounds_dir)) {}
-  std::optional<std::string> read(std::string_view path) const override;
-  OpenedAsset open(std::string_view path) const override;
-
- private:
-  std::string full_path(std::string_view path) const;
-  std::string root_;
-  std::string sounds_dir_;
 };
 
 }  // namespace vq

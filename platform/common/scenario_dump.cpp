@@ -1,4 +1,4 @@
-#include "platform/headless/scenario_dump.h"
+#include "platform/common/scenario_dump.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/headless/recording_drawing.h"
+#include "platform/common/recording_drawing.h"
 
 #include "runtime/json.h"
 #include "runtime/sprite.h"

@@ -1,0 +1,3 @@
+// wrong way: the runtime builds on nothing.
+#pragma once
+#include "screens/menu.h"
