@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "assembly/app_assembly.h"
+#include "platform/common/recording_drawing.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/common/view_mapping.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/recording_drawing.h"
 
 namespace vq {
 namespace {
@@ -62,12 +62,13 @@ TEST(SimulatedAdsPaceTest, TouchesAreHeldHalfASecondAfterTheCloseButton) {
 
 // Phones from the smallest to tablets, both display classes.
 const DisplayMetrics kPhones[] = {
-    {360, 640, 160},  {720, 1280, 320}, {540, 1170, 210},  {1080, 2340, 420},
+    {360, 640, 160},   {720, 1280, 320},  {540, 1170, 210},  {1080, 2340, 420},
     {1082, 2402, 420}, {1170, 2532, 460}, {1080, 1920, 480}, {1536, 2048, 320},
 };
 
-const char* const kLeavesOrEnds[] = {"o_promo", "o_tiluk",   "o_quonder",  "o_pravelle", "o_dornival",
-                                     "o_share", "exit_game", "exit_promo", "exit_iklan"};
+const char* const kLeavesOrEnds[] = {"o_promo",    "o_tiluk",    "o_quonder",
+                                     "o_pravelle", "o_dornival", "o_share",
+                                     "exit_game",  "exit_promo", "exit_iklan"};
 
 bool overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -108,10 +109,11 @@ class CalmAdsTest : public ::testing::Test {
   CalmAdsTest()
       : assets_(default_assets_dir()),
         display_({1080, 2340, 420}),
-        ads_(display_.metrics(), [this] { return now_; },
-             [this](std::string_view line) {
-               if (line == "ads: interstitial shown") ++shown_;
-             }) {
+        ads_(
+            display_.metrics(), [this] { return now_; },
+            [this](std::string_view line) {
+              if (line == "ads: interstitial shown") ++shown_;
+            }) {
     app_ = make_app({&assets_, &drawing_, &input_, &display_, &os_, &ads_}, AudioClock::frame, 60);
     app_.scene->start("room4");
   }
