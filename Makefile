@@ -107,13 +107,15 @@ test-tsan: build-tsan
 build-fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVALQUEN_FUZZ=ON -DVALQUEN_SDL=OFF -DVALQUEN_BENCH=OFF -DVALQUEN_WERROR=$(WERROR)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzzer sound_fuzzer
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzzer sound_fuzzer sound_stb_fuzzer
 
 # A fuzzer's own output goes to its log (fuzz-NAME.log), shown when it fails.
+# The sound fuzzer runs against each decoder: libvorbisfile (sound) and the
+# web page's stb_vorbis (sound_stb), from the same seed corpus.
 test-fuzz: build-fuzz
-	@for f in script sound; do \
+	@for f in script sound sound_stb; do \
 	  log=$(FUZZ_BUILD)/fuzz-$$f.log; echo "fuzzing $$f for $(FUZZ_SECONDS) s (output in $$log)"; \
-	  rm -rf $(FUZZ_BUILD)/corpus-$$f && cp -r tests/fuzz/corpus/$$f $(FUZZ_BUILD)/corpus-$$f && \
+	  rm -rf $(FUZZ_BUILD)/corpus-$$f && cp -r tests/fuzz/corpus/$${f%_stb} $(FUZZ_BUILD)/corpus-$$f && \
 	  $(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	    -artifact_prefix=$(FUZZ_BUILD)/$$f- $(FUZZ_BUILD)/corpus-$$f > $$log 2>&1 || \
 	  { tail -n 60 $$log; echo "fuzzing $$f failed; its whole output is in $$log" >&2; exit 1; }; \
@@ -169,7 +171,8 @@ test: test-normal test-asan test-tsan test-release test-clang test-fuzz test-web
 	@tools/test_summary.sh "normal=$(BUILD)/ctest.log" "ASan+UBSan=$(ASAN_BUILD)/ctest.log" \
 	  "TSan=$(TSAN_BUILD)/ctest.log" "GCC Release=$(RELEASE_BUILD)/ctest.log" \
 	  "clang=$(CLANG_BUILD)/ctest.log" "fuzz script=$(FUZZ_BUILD)/fuzz-script.log" \
-	  "fuzz sound=$(FUZZ_BUILD)/fuzz-sound.log" "browser=$(WEB_BUILD)/browser-test.log"
+	  "fuzz sound vorbisfile=$(FUZZ_BUILD)/fuzz-sound.log" \
+	  "fuzz sound stb_vorbis=$(FUZZ_BUILD)/fuzz-sound_stb.log" "browser=$(WEB_BUILD)/browser-test.log"
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

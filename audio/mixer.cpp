@@ -22,6 +22,12 @@ void clip_to_int16(const float* in, std::int16_t* out, std::size_t samples) {
   }
 }
 
+// Many loud voices together must not reach the device beyond what it can
+// play; fmax also turns a NaN into a bound.
+void clamp_to_full_scale(float* samples, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) samples[i] = std::fmin(std::fmax(samples[i], -1.0f), 1.0f);
+}
+
 Mixer::Mixer(SoundBank bank, Drive drive)
     : bank_(std::move(bank)),
       drive_(drive),
@@ -225,6 +231,7 @@ void Mixer::render(float* stereo_out, int frames) {
     if (v->done_mixing()) v->mark_finished();
   }
   std::erase_if(mixing_, [](const Voice* v) { return v->finished(); });
+  clamp_to_full_scale(stereo_out, 2 * static_cast<std::size_t>(frames));
 }
 
 void Mixer::frame_elapsed(double seconds) {

@@ -29,6 +29,8 @@ enum class Drive { kFrameClock, kExternal };
 
 inline constexpr int kVoiceLimit = 32;
 
+// Limits each sample to [-1, 1], full scale.
+void clamp_to_full_scale(float* samples, std::size_t n);
 // Float samples to int16 with saturation.
 void clip_to_int16(const float* in, std::int16_t* out, std::size_t samples);
 
@@ -57,7 +59,8 @@ class Mixer : public AudioService {
 
   void frame_elapsed(double seconds) override;
 
-  // Writes `frames` interleaved stereo frames (overwriting stereo_out).
+  // Writes `frames` interleaved stereo frames (overwriting stereo_out), each
+  // sample within full scale.
   void render(float* stereo_out, int frames);
   // FNV-1a of the int16 samples frame_elapsed() has mixed so far.
   std::uint64_t checksum() const;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "audio/decoded_samples.h"
+
 namespace vq::audio {
 
 namespace {
@@ -130,7 +132,11 @@ int VorbisStream::read(float* left, float* right, int max) {
   } else {
     fold_to_stereo(weights_, pcm, static_cast<int>(n), left, right);
   }
-  return static_cast<int>(n);
+  const int got = static_cast<int>(n);
+  if (!plausible_samples(left, got) || (info_.channels > 1 && !plausible_samples(right, got))) {
+    return -1;
+  }
+  return got;
 }
 
 // ---- Probing: the headers at the start, the last page at the end ----

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "audio/decoded_samples.h"
 #include "audio/ogg_pages.h"
+#include "audio/vorbis_headers.h"
 #include "audio/vorbis_stream.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -22,6 +24,14 @@ namespace {
 // stb_vorbis decodes from the whole file in memory: a source beyond this is
 // refused before it is read (the app's songs are well under 1 MB a minute).
 constexpr std::uint64_t kMaxWholeFile = 64u << 20;
+
+// stb_vorbis allocates only from an arena, zeroed, one per stream: a setup
+// that asks for more than the largest arena is refused instead of given what
+// it asks, and a setup that fails half way leaves nothing to free. The app's
+// songs need under 180 kB; a stream of many channels, more.
+constexpr int kFirstArenaBytes = 256 << 10;
+constexpr int kMaxArenaBytes = 4 << 20;
+constexpr std::uint64_t kArenaSlack = 16 << 10;
 
 // The end of the first page that says where its last frame is (a granule
 // position other than 0 or -1), or 0 when none does.
@@ -79,6 +89,7 @@ class StbVorbisStream : public SoundStream {
   int decode(float* left, float* right, int max);
 
   std::shared_ptr<const std::string> bytes_;  // stb_vorbis reads them for the stream's life
+  std::unique_ptr<char[]> arena_;             // all of stb_vorbis's memory for this stream
   stb_vorbis* file_ = nullptr;
   StreamInfo info_;
   std::vector<ChannelWeights> weights_;
@@ -101,11 +112,32 @@ std::unique_ptr<StbVorbisStream> StbVorbisStream::open(std::shared_ptr<const std
     problem = "truncated (no end-of-stream page)";
     return nullptr;
   }
+  if (std::string header = vorbis_header_problem(*bytes); !header.empty()) {
+    problem = std::move(header);
+    return nullptr;
+  }
   std::unique_ptr<StbVorbisStream> s(new StbVorbisStream);
   s->bytes_ = std::move(bytes);
-  int error = 0;
-  s->file_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(s->bytes_->data()),
-                                    static_cast<int>(s->bytes_->size()), &error, nullptr);
+  for (int size = kFirstArenaBytes; !s->file_ && size <= kMaxArenaBytes; size *= 2) {
+    s->arena_.reset(new char[size]());
+    const stb_vorbis_alloc arena{s->arena_.get(), size};
+    int error = 0;
+    s->file_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(s->bytes_->data()),
+                                      static_cast<int>(s->bytes_->size()), &error, &arena);
+    if (s->file_) {
+      // Decoding takes its scratch space from the same arena, at its other end.
+      const stb_vorbis_info vi = stb_vorbis_get_info(s->file_);
+      if (std::uint64_t{vi.setup_memory_required} + 2 * std::uint64_t{vi.temp_memory_required} +
+              kArenaSlack <=
+          static_cast<std::uint64_t>(size)) {
+        break;
+      }
+      stb_vorbis_close(s->file_);
+      s->file_ = nullptr;
+    } else if (error != VORBIS_outofmem) {
+      break;
+    }
+  }
   if (!s->file_) {
     problem = "not an Ogg Vorbis stream";
     return nullptr;
@@ -158,6 +190,9 @@ int StbVorbisStream::read(float* left, float* right, int max) {
   const int n = decode(left, right, max);
   position_ += n;
   if (n == 0 && position_ < info_.frames) return -1;
+  if (!plausible_samples(left, n) || (info_.channels > 1 && !plausible_samples(right, n))) {
+    return -1;
+  }
   return n;
 }
 

@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <thread>
 
+#include "audio/decoded_samples.h"
 #include "audio/mixer.h"
 #include "audio/sound_index.h"
 #include "audio/vorbis_stream.h"
@@ -682,6 +684,41 @@ TEST(ClipToInt16, SaturatesAndRounds) {
   for (std::size_t i = 0; i < std::size(in); ++i) EXPECT_EQ(out[i], want[i]) << in[i];
 }
 
+// Loud voices together reach the device at full scale at most; a song that
+// is loud in itself (a little over full scale, as lossy coding leaves it) is
+// music, not damage.
+TEST_F(AudioTest, TheMixStaysWithinFullScaleAndLoudSongsStillPlay) {
+  std::vector<float> loud = test::tone(0.5, kOutputRate, 1);
+  for (float& x : loud) x *= 3.0f;  // peaks at 1.2
+  const SoundId song = bank.add("loud", test::encode_ogg(loud, 1, kOutputRate));
+  make(Drive::kExternal);
+  for (int i = 0; i < 4; ++i) mixer->start(song, 1, false);
+  const std::vector<float> out = render(kOutputRate / 4);
+  EXPECT_TRUE(mixer->is_playing(AudioRef::whole(song)));
+  EXPECT_EQ(peak(out, 0, kOutputRate / 4), 1.0f) << "four voices of 1.2 clamped";
+  EXPECT_TRUE(logs.empty()) << logs.front();
+
+  float samples[] = {0.5f, -1.0f, 1.0f, 7.5f, -2.0f, 0.0f};
+  audio::clamp_to_full_scale(samples, std::size(samples));
+  const float want[] = {0.5f, -1.0f, 1.0f, 1.0f, -1.0f, 0.0f};
+  for (std::size_t i = 0; i < std::size(samples); ++i) EXPECT_EQ(samples[i], want[i]) << i;
+}
+
+TEST(PlausibleSamples, NaNInfinitiesAndFarBeyondFullScaleAreDamage) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float sample;
+    bool plausible;
+  } cases[] = {{0.0f, true},  {1.0f, true},   {-1.3f, true}, {audio::kDamagedPeak, true},
+               {4.5f, false}, {-29.4f, false}, {inf, false}, {-inf, false},
+               {std::numeric_limits<float>::quiet_NaN(), false}};
+  for (const auto& c : cases) {
+    std::vector<float> block(37, 0.25f);
+    block[21] = c.sample;
+    EXPECT_EQ(audio::plausible_samples(block.data(), 37), c.plausible) << c.sample;
+  }
+}
+
 // The device thread renders while the frame loop controls playbacks. Run
 // under ThreadSanitizer to check the locking; here it must simply hold up.
 TEST_F(AudioTest, RenderOnItsOwnThreadWhileTheFrameLoopControls) {
@@ -941,7 +978,20 @@ TEST(SurroundStreams, FoldDownToStereoByChannelOrder) {
     ASSERT_EQ(static_cast<std::size_t>(stream->frames()), ref.frames());
     std::vector<float> left(ref.frames() + 16), right(ref.frames() + 16);
     std::size_t got = 0;
-    for (int n; (n = stream->read(left.data() + got, right.data() + got, 1000)) > 0;) got += n;
+    int n;
+    while ((n = stream->read(left.data() + got, right.data() + got, 1000)) > 0) got += n;
+#ifdef VALQUEN_WHOLE_FILE_DECODER
+    // stb_vorbis decodes this 5.1 stream to samples 14 times full scale
+    // (libvorbisfile's peak is 0.42): refused as damage, never played.
+    if (c.channels == 6) {
+      EXPECT_EQ(n, -1);
+      for (std::size_t i = 0; i < got; ++i) {
+        ASSERT_LE(std::abs(left[i]), audio::kDamagedPeak) << i;
+        ASSERT_LE(std::abs(right[i]), audio::kDamagedPeak) << i;
+      }
+      continue;
+    }
+#endif
     ASSERT_EQ(got, ref.frames());
     for (std::size_t i = 0; i < got; ++i) {
       float want_l = 0, want_r = 0;

@@ -6,7 +6,6 @@
 // page layer. Each input is therefore tried twice: as it is, and with every
 // page's CRC rewritten, which lets mutated headers and packets reach the
 // Vorbis decoder itself. The seed corpus stays plain OGG files.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 
 #include "audio/mixer.h"
 #include "audio/sound_bank.h"
+#include "tests/ogg_checksums.h"
 
 namespace {
 
@@ -22,47 +22,6 @@ void check(bool ok, const char* what) {
   if (ok) return;
   std::fprintf(stderr, "check failed: %s\n", what);
   std::abort();
-}
-
-// The Ogg CRC: polynomial 0x04c11db7, no reflection, initial value 0.
-std::uint32_t ogg_crc(const std::string& bytes, std::size_t from, std::size_t length) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t r = i << 24;
-      for (int bit = 0; bit < 8; ++bit) r = (r << 1) ^ ((r & 0x80000000u) ? 0x04c11db7u : 0);
-      t[i] = r;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0;
-  for (std::size_t i = from; i < from + length; ++i) {
-    crc = (crc << 8) ^ table[((crc >> 24) ^ static_cast<std::uint8_t>(bytes[i])) & 0xff];
-  }
-  return crc;
-}
-
-// The length of the page at `at` (header, segment table and body), or 0 when
-// it runs past the end.
-std::size_t page_length(const std::string& bytes, std::size_t at) {
-  if (at + 27 > bytes.size()) return 0;
-  const std::size_t segments = static_cast<std::uint8_t>(bytes[at + 26]);
-  if (at + 27 + segments > bytes.size()) return 0;
-  std::size_t body = 0;
-  for (std::size_t i = 0; i < segments; ++i) body += static_cast<std::uint8_t>(bytes[at + 27 + i]);
-  const std::size_t length = 27 + segments + body;
-  return at + length <= bytes.size() ? length : 0;
-}
-
-void fix_page_crcs(std::string& bytes) {
-  for (std::size_t at = bytes.find("OggS"); at != std::string::npos;
-       at = bytes.find("OggS", at + 1)) {
-    const std::size_t length = page_length(bytes, at);
-    if (length == 0) continue;
-    for (int i = 22; i < 26; ++i) bytes[at + i] = 0;
-    const std::uint32_t crc = ogg_crc(bytes, at, length);
-    for (int i = 0; i < 4; ++i) bytes[at + 22 + i] = static_cast<char>(crc >> (8 * i));
-  }
 }
 
 void play_a_little(vq::audio::Mixer& mixer, bool loop) {
@@ -104,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string bytes(reinterpret_cast<const char*>(data), size);
   const bool loop = size % 2 == 1;
   std::string fixed = bytes;
-  fix_page_crcs(fixed);
+  vq::test::fix_page_crcs(fixed);
   if (fixed != bytes) load_and_play(std::move(fixed), !loop);
   load_and_play(std::move(bytes), loop);
   return 0;
