@@ -236,10 +236,7 @@ void Mixer::render(float* stereo_out, int frames) {
 
 void Mixer::frame_elapsed(double seconds) {
   if (drive_ == Drive::kFrameClock && seconds > 0) {
-    // Round the running total, not each step, so that uneven steps never drift.
-    const double exact = seconds * kOutputRate + carry_;
-    std::int64_t n = std::llround(exact);
-    carry_ = exact - static_cast<double>(n);
+    std::int64_t n = frame_clock_.advance(seconds);
     scratch_.resize(2 * kScratchFrames);
     scratch16_.resize(2 * kScratchFrames);
     while (n > 0) {

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <vector>
 
+#include "audio/frame_clock.h"
 #include "audio/sound_bank.h"
 #include "audio/voice.h"
 #include "runtime/audio_service.h"
@@ -90,7 +91,7 @@ class Mixer : public AudioService {
   PlaybackHandle next_handle_ = 1;
   std::int64_t frames_mixed_ = 0;
   std::uint64_t checksum_ = 0xcbf29ce484222325ull;
-  double carry_ = 0;  // fraction of an output frame owed by frame_elapsed()
+  FrameClock frame_clock_;  // what frame_elapsed() mixes
   std::vector<float> scratch_;
   std::vector<std::int16_t> scratch16_;
 };

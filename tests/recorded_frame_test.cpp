@@ -158,11 +158,20 @@ TEST_F(DrawnFramesTest, APlayingTrackIsDrawnAFewTimesASecondAPausedOneNever) {
   EXPECT_EQ(drawn_frames(120), 0) << "the list";
   tap("j1");
   app_->run_frames(10);
-  // Ten seconds: the figures' 100 steps, the elapsed time's 10 changes and
-  // the knob's 28 pixels along the bar, some of them in the same frame.
-  const int drawn = drawn_frames(600);
-  EXPECT_GE(drawn, 100);
-  EXPECT_LE(drawn, 140);
+  // The first seconds: the figures' steps (ten a second for four seconds
+  // after the track starts), the elapsed time and the knob.
+  const int lively = drawn_frames(220);
+  EXPECT_GE(lively, 36);
+  EXPECT_LE(lively, 50);
+  // Then the figures stand still: six seconds of the elapsed time's 6
+  // changes and the knob's 17 pixels along the bar, some in the same frame.
+  const int resting = drawn_frames(360);
+  EXPECT_GE(resting, 12);
+  EXPECT_LE(resting, 23);
+  // A touch that presses nothing wakes the figures for four seconds more.
+  tap_at(240, 60);
+  EXPECT_GE(drawn_frames(230), 36);
+  EXPECT_LE(drawn_frames(360), 23);
   const Instance* player = app_->scene().newest(app_->scene().find_kind("oPlayer_Minimalist1"));
   ASSERT_NE(player, nullptr);
   const auto& f = player->as<PlayerFields>();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -402,14 +403,17 @@ TEST(SdlInputTest, MouseTouchAndKeysDriveTheOnePointer) {
     std::vector<SDL_Event> events;
     bool pressed, released, backspace;
     double x, y;
+    // Where a release that waited for the next frame lands; none when none.
+    std::optional<Point2> release_next = std::nullopt;
   } cases[] = {
       {"click",
        {mouse(SDL_MOUSEBUTTONDOWN, 50, 100), mouse(SDL_MOUSEBUTTONUP, 60, 100)},
        true,
-       true,
        false,
-       120,
-       200},
+       false,
+       100,
+       200,
+       Point2{120, 200}},
       {"move", {mouse(SDL_MOUSEMOTION, 20, 30)}, false, false, false, 40, 60},
       {"right button",
        {mouse(SDL_MOUSEBUTTONDOWN, 50, 100, SDL_BUTTON_RIGHT)},
@@ -437,10 +441,11 @@ TEST(SdlInputTest, MouseTouchAndKeysDriveTheOnePointer) {
       {"finger lifts",
        {finger(SDL_FINGERDOWN, 7, 0, 0), finger(SDL_FINGERUP, 7, 0.25f, 0.5f)},
        true,
-       true,
        false,
-       120,
-       380},
+       false,
+       0,
+       0,
+       Point2{120, 380}},
       {"backspace", {key(SDLK_BACKSPACE)}, false, false, true, 0, 0},
       {"back button", {key(SDLK_AC_BACK)}, false, false, true, 0, 0},
       {"held key repeats", {key(SDLK_BACKSPACE, 1)}, false, false, false, 0, 0},
@@ -457,6 +462,12 @@ TEST(SdlInputTest, MouseTouchAndKeysDriveTheOnePointer) {
     EXPECT_EQ(s.backspace, c.backspace);
     EXPECT_DOUBLE_EQ(s.pointer_x, c.x);
     EXPECT_DOUBLE_EQ(s.pointer_y, c.y);
+    if (c.release_next) {  // a press and its release: two frames
+      const InputState release = input.sample();
+      EXPECT_TRUE(release.released && !release.pressed);
+      EXPECT_DOUBLE_EQ(release.pointer_x, c.release_next->x);
+      EXPECT_DOUBLE_EQ(release.pointer_y, c.release_next->y);
+    }
     const InputState next = input.sample();  // edges last one frame
     EXPECT_FALSE(next.pressed || next.released || next.backspace);
   }

@@ -12,17 +12,13 @@ namespace vq {
 
 namespace {
 constexpr double kFps = 60;
-// Unprompted changes reach the screen at most this often (see draw_if_changed);
-// the screens' figures step at the same rate.
+// Unprompted changes reach the screen at most this often (see draw_if_changed).
 constexpr long kFramesPerUnpromptedPresent = 6;  // 10 a second
 // Input within this many frames counts as "just now".
 constexpr long kInputFrames = 30;
 // At rest the loop still runs a frame this often, so a change that nothing
 // announced (no input, no song, no timer) shows at most this late.
 constexpr double kRestHeartbeatSeconds = 1;
-// Frames that fell due while the loop slept run back to back, at most this
-// many; after a longer stall the rest are dropped.
-constexpr std::uint64_t kMaxBurstFrames = 2 * kFramesPerUnpromptedPresent;
 // On the desktop the window shows the whole display within this share of
 // the screen.
 constexpr double kScreenShare = 0.9;
@@ -58,7 +54,8 @@ DisplayMetrics phone_display_metrics(SDL_Window* window, SDL_Renderer* renderer)
   return {ow, oh, dpi};
 }
 
-SdlApp::SdlApp(SdlOptions options) : options_(std::move(options)) {}
+SdlApp::SdlApp(SdlOptions options)
+    : options_(std::move(options)), pacer_({kFps, kRestHeartbeatSeconds, options_.frames}) {}
 
 bool SdlApp::process_ends_with_app() const {
   return !os_.on_phone();
@@ -195,7 +192,8 @@ void SdlApp::update_views() {
   shown_room_ = room;
   shown_display_ = display;
   const ViewTransform to_points{ow > 0 ? static_cast<double>(ww) / ow : 1, 0, 0};
-  input_.set_views(room.then(to_points), display.then(to_points), ww, wh);
+  room_to_window_ = room.then(to_points);
+  input_.set_views(room_to_window_, display.then(to_points), ww, wh);
 }
 
 void SdlApp::handle(const SDL_Event& event) {
@@ -242,7 +240,7 @@ void SdlApp::wait_in_background() {
   while (background_ && !os_.quit_requested() && SDL_WaitEvent(&event)) handle(event);
   device_->set_paused(false);
   redraw_ = true;
-  next_due_ = SDL_GetPerformanceCounter();
+  pacer_.start(seconds_now());
 }
 
 // Without a sound device the songs run silently; a parent should know why.
@@ -354,22 +352,25 @@ void SdlApp::paint(bool overlays_same) {
   }
 }
 
-// Sleeps in the event queue until the performance counter reaches
-// `deadline`, handling events as they come; with `until_event`, the first
-// event ends the wait. True when an event ended it.
+// Seconds on the performance counter: the clock the frames are paced by.
+double SdlApp::seconds_now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps in the event queue until `deadline` (seconds_now's clock),
+// handling events as they come; with `until_event`, the first event ends
+// the wait.
 //
 // On the desktop SDL's wait sleeps in the windowing system's own (X11,
 // Wayland, Windows, macOS). On Android and iOS SDL 2 has none and its wait
 // polls every millisecond; there the loop polls once a frame's time and
 // sleeps in between, so a resting app wakes 60 times a second, not 1000.
-bool SdlApp::wait_until(std::uint64_t deadline, bool until_event) {
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
+void SdlApp::wait_until(double deadline, bool until_event) {
   const int frame_ms = static_cast<int>(1000 / kFps);
   while (!os_.quit_requested()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now >= deadline) return false;
-    const auto ms = static_cast<int>((deadline - now) * 1000 / frequency);
-    if (ms <= 0) return false;
+    const auto ms = static_cast<int>(std::ceil((deadline - seconds_now()) * 1000));
+    if (ms <= 0) return;
     SDL_Event event;
     if (os_.on_phone()) {
       bool any = false;
@@ -377,14 +378,13 @@ bool SdlApp::wait_until(std::uint64_t deadline, bool until_event) {
         handle(event);
         any = true;
       }
-      if (any && until_event) return true;
+      if (any && until_event) return;
       SDL_Delay(static_cast<Uint32>(std::min(ms, frame_ms)));
     } else if (SDL_WaitEventTimeout(&event, ms)) {
       handle(event);
-      if (until_event) return true;
+      if (until_event) return;
     }
   }
-  return false;
 }
 
 bool SdlApp::song_playing() const {
@@ -394,92 +394,58 @@ bool SdlApp::song_playing() const {
   return false;
 }
 
-bool SdlApp::frame_limit_reached() const {
-  return options_.frames >= 0 && frame_times_ >= options_.frames;
-}
-
 // Runs one frame of the scene: input, presses, notifications, per-frame
-// handlers and its drawing into the recorder.
+// handlers and its drawing into the recorder. Without a sound device the
+// mix first catches up with the time since the last frame, as a device
+// would have played it: what the last frame left playing, not what this
+// one starts.
 void SdlApp::run_one_frame() {
+  device_->pump();
   update_views();
   app_.scene->run_frame();
   ++frame_;
-  ++frame_times_;
+  if (options_.on_frame) options_.on_frame(*this);
 }
 
-// Runs the frames that are due: one after a rest or an early wake (the
-// frames a rest slept through are not run: the scene's time stood still,
-// as nothing in it could change), or every frame that fell due while the
-// loop slept to a song's next step. Then shows the last of them if it looks
-// different, and chooses how to wait for the next.
+// Runs the frames the pacer says are due, shows the last of them if it
+// looks different, and tells the pacer what the app needs next.
 void SdlApp::run_due_frames() {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  if (now < next_due_ || pace_ == Pace::at_rest) {
-    if (now > next_due_) frame_times_ += static_cast<long>((now - next_due_) / frame_ticks_);
-    next_due_ = now;
-  }
-  // After a stall (a debugger, a suspended machine) start afresh rather
-  // than run a long burst.
-  if (now > next_due_ + kMaxBurstFrames * frame_ticks_) next_due_ = now;
-  do {
-    run_one_frame();
-    next_due_ += frame_ticks_;
-  } while (next_due_ <= now && !frame_limit_reached() && !app_.scene->ended());
+  const double now = seconds_now();
+  const long due = pacer_.frames_due(now);
+  if (due == 0) return;
+  for (long i = 0; i < due && !app_.scene->ended(); ++i) run_one_frame();
   const Drawn drawn = draw_if_changed();
-  device_->pump();
-  pace_ = choose_pace(drawn);
+  const bool busy = redraw_ || drawn != Drawn::unchanged || input_.waiting() ||
+                    frame_ - input_frame_ <= kInputFrames || song_playing();
+  pacer_.frames_ran({busy, next_timer(now)}, now);
 }
 
-SdlApp::Pace SdlApp::choose_pace(Drawn drawn) const {
-  if (redraw_ || frame_ - input_frame_ <= kInputFrames) return Pace::every_frame;
-  if (song_playing()) return Pace::next_step;
-  return drawn == Drawn::unchanged ? Pace::at_rest : Pace::every_frame;
-}
-
-// When the loop must run again whatever happens: the next frame, the
-// figures' next step, a timer (the toast ending, an ad loading), the
-// heartbeat or the frame limit.
-std::uint64_t SdlApp::next_wake() const {
-  if (pace_ == Pace::every_frame) return next_due_;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 now = SDL_GetPerformanceCounter();
-  Uint64 wake = now + static_cast<Uint64>(kRestHeartbeatSeconds * frequency);
-  if (pace_ == Pace::next_step) {
-    // The frame whose number is the next multiple of the step is the one
-    // the figures step in.
-    const std::uint64_t step = kFramesPerUnpromptedPresent;
-    const std::uint64_t ahead = (step - app_.scene->frame_count() % step) % step;
-    wake = std::min(wake, next_due_ + ahead * frame_ticks_);
-  }
-  const double seconds_now = SDL_GetTicks64() / 1000.0;
+// The soonest timer the screen changes at (the toast ending, an ad
+// loading), on seconds_now's clock; they run on SDL's ticks.
+std::optional<double> SdlApp::next_timer(double now) const {
+  const double ticks_now = SDL_GetTicks64() / 1000.0;
+  std::optional<double> soonest;
   for (std::optional<double> timer : {os_.toast_ends(), ads_->next_event()}) {
     if (!timer) continue;
-    const double in = std::max(0.0, *timer - seconds_now);
-    wake = std::min(wake, now + static_cast<Uint64>(in * frequency) + 1);
+    const double at = now + std::max(0.0, *timer - ticks_now) + 0.001;
+    if (!soonest || at < *soonest) soonest = at;
   }
-  if (options_.frames >= 0) {
-    const long left = std::max(0L, options_.frames - frame_times_ - 1);
-    wake = std::min(wake, next_due_ + static_cast<Uint64>(left) * frame_ticks_);
-  }
-  return wake;
+  return soonest;
 }
 
 int SdlApp::run() {
   app_.scene->start();
-  frame_ticks_ = std::max<std::uint64_t>(
-      1, static_cast<std::uint64_t>(static_cast<double>(SDL_GetPerformanceFrequency()) / kFps));
-  next_due_ = SDL_GetPerformanceCounter();
+  pacer_.start(seconds_now());
   while (!os_.quit_requested() && !app_.scene->ended()) {
     handle_events();
     if (os_.quit_requested()) break;
     run_due_frames();
-    if (frame_limit_reached()) break;
-    // At 60 fps the frame's time comes whatever happens; otherwise any
-    // event (input, the window shown again) ends the sleep at once.
-    wait_until(next_wake(), pace_ != Pace::every_frame);
+    if (pacer_.limit_reached()) break;
+    wait_until(pacer_.next_wake(), pacer_.resting());
   }
   if (options_.frames >= 0) {
-    SDL_Log("%ld frames, %ld run, %ld drawn", frame_times_, frame_, presented_);
+    SDL_Log("%ld frames, %ld run, %ld drawn", pacer_.frame_times(), pacer_.frames_run(),
+            presented_);
   }
   return 0;
 }

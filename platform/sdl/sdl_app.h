@@ -5,12 +5,14 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "assembly/app_assembly.h"
+#include "platform/common/frame_pacer.h"
 #include "platform/common/recording_drawing.h"
 #include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
@@ -26,6 +28,8 @@ struct SDL_Texture;
 
 namespace vq {
 
+class SdlApp;
+
 struct SdlOptions {
   // The display the app sees on the desktop; a phone uses its own.
   DisplayMetrics display{1080, 2340, 420};
@@ -33,6 +37,8 @@ struct SdlOptions {
   std::string sounds_dir;  // empty: the assets' sounds/
   long frames = -1;  // quit after this many frames' time (run, or slept through at rest); -1: never
   bool log_input = false;
+  // Called after each frame runs (for tests that watch the app frame by frame).
+  std::function<void(const SdlApp&)> on_frame;
 };
 
 class SdlApp {
@@ -46,15 +52,21 @@ class SdlApp {
   // `error`, when there is no display to open a window on.
   bool open(std::string* error);
   // Runs until the window closes, the app ends or the frame limit is reached.
-  // Every frame runs the scene; only a frame that looks different from the
-  // one on the screen is drawn and presented. Between frames the loop sleeps
-  // in the event queue, so input is taken as it comes: a frame each 1/60 s
-  // shortly after input; while a song plays, woken for the figures' next
-  // step (ten a second), it runs the frames that fell due meanwhile; on a
-  // still screen with nothing playing it rests until input, a timer (a
-  // toast, an ad loading) or a one-second heartbeat, and the frames it
-  // sleeps through are not run.
+  // The frames are paced by a FramePacer: each 1/60 s while a song plays,
+  // the picture changes or input came just now; on a still screen the loop
+  // rests until input, a timer (a toast, an ad loading) or a one-second
+  // heartbeat. Every frame runs the scene; only a frame that looks
+  // different from the one on the screen is drawn and presented. Between
+  // frames the loop sleeps in the event queue, so input is taken as it
+  // comes, and reaches the frames in order (PointerQueue).
   int run();
+  const App& app() const { return app_; }
+  long frames_run() const { return pacer_.frames_run(); }
+  // Where a point of the room is in the window, in points (as SDL reports
+  // the mouse): for driving the app with synthetic events.
+  Point2 window_point(double room_x, double room_y) const {
+    return room_to_window_.apply(room_x, room_y);
+  }
   // On the desktop the process ends when the app does; a phone's process
   // may outlive the app and start it again.
   bool process_ends_with_app() const;
@@ -71,21 +83,14 @@ class SdlApp {
 
   // What a frame's end did with its picture.
   enum class Drawn { unchanged, presented, waiting /* changed, shown later */ };
-  // How the loop waits for its next frame.
-  enum class Pace {
-    every_frame,  // input just now, or a change not yet shown
-    next_step,    // a song plays: the figures' next step
-    at_rest,      // nothing can change but by input, a timer or the heartbeat
-  };
   Drawn draw_if_changed();
   void paint(bool overlays_same);
   void run_one_frame();
   void run_due_frames();
-  Pace choose_pace(Drawn drawn) const;
-  std::uint64_t next_wake() const;
-  bool wait_until(std::uint64_t deadline, bool until_event);
+  std::optional<double> next_timer(double now) const;
+  double seconds_now() const;
+  void wait_until(double deadline, bool until_event);
   bool song_playing() const;
-  bool frame_limit_reached() const;
 
   // What the overlays over the app show: when it changes, the frame is drawn.
   struct OverlayPicture {
@@ -103,11 +108,8 @@ class SdlApp {
   bool background_ = false;
   bool redraw_ = true;  // the screen must be drawn whatever the scene drew
   long presented_ = 0;
-  long frame_ = 0;        // frames run
-  long frame_times_ = 0;  // frames run or slept through at rest
-  Pace pace_ = Pace::every_frame;
-  std::uint64_t frame_ticks_ = 1;  // performance counter ticks a frame
-  std::uint64_t next_due_ = 0;     // when the next frame is due
+  long frame_ = 0;  // frames run
+  FramePacer pacer_;
   long presented_frame_ = -1000, input_frame_ = -1000;
 
   std::unique_ptr<SdlAssets> assets_;
@@ -123,6 +125,7 @@ class SdlApp {
   int canvas_w_ = 0, canvas_h_ = 0;
   OverlayPicture shown_overlay_;
   ViewTransform shown_room_, shown_display_;
+  ViewTransform room_to_window_;
   App app_;
   std::unique_ptr<SdlAudioDevice> device_;  // after app_: stops before the mixer goes
 };

@@ -12,14 +12,14 @@ namespace {
 constexpr int kChunkFrames = 1024;
 // After a stall (a debugger, a slow frame) the clock skips ahead rather than
 // mixing a burst of sound nobody hears.
-constexpr std::int64_t kMaxCatchUpFrames = kSampleRate / 4;
+constexpr std::int64_t kMaxCatchUpFrames = audio::kOutputRate / 4;
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(Render render) : render_(std::move(render)) {
   quiet_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
-    want.freq = kSampleRate;
+    want.freq = audio::kOutputRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = kChunkFrames;
@@ -69,7 +69,7 @@ void SdlAudioDevice::pump() {
   if (device_ || paused_) return;
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - clock_start_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-  const auto due = static_cast<std::int64_t>(elapsed * kSampleRate);
+  const auto due = static_cast<std::int64_t>(elapsed * audio::kOutputRate);
   std::int64_t frames = due - rendered_;
   if (frames > kMaxCatchUpFrames) frames = kMaxCatchUpFrames;
   pump_frames(frames);

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-namespace vq {
+#include "audio/voice.h"
 
-inline constexpr int kSampleRate = 44100;
+namespace vq {
 
 class SdlAudioDevice {
  public:
@@ -25,7 +25,8 @@ class SdlAudioDevice {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
   bool has_device() const { return device_ != 0; }
-  // Without a device: mixes what the wall clock says is due. Once a frame.
+  // Without a device: mixes what the wall clock says is due. Once a frame,
+  // before the frame runs, as a device would have played it meanwhile.
   void pump();
   // In the background the device stops and the wall clock is not followed.
   void set_paused(bool paused);

@@ -14,15 +14,14 @@ void SdlInput::set_views(ViewTransform room, ViewTransform display, int window_w
 void SdlInput::act(PointerAction action, double window_x, double window_y) {
   if (interceptor_ && interceptor_(action, display_.invert(window_x, window_y))) return;
   if (action == PointerAction::back) {
-    next_.backspace = true;
+    queue_.back();
     if (logging_) SDL_Log("input: back");
     return;
   }
   const Point2 at = room_.invert(window_x, window_y);
-  next_.pointer_x = at.x;
-  next_.pointer_y = at.y;
-  if (action == PointerAction::down) next_.pressed = true;
-  if (action == PointerAction::up) next_.released = true;
+  if (action == PointerAction::down) queue_.press(at);
+  if (action == PointerAction::up) queue_.release(at);
+  if (action == PointerAction::move) queue_.move(at);
   if (logging_ && action != PointerAction::move) {
     SDL_Log("input: %s %.1f %.1f", action == PointerAction::down ? "press" : "release", at.x, at.y);
   }
@@ -65,9 +64,7 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 InputState SdlInput::sample() {
-  InputState frame = next_;
-  next_.pressed = next_.released = next_.backspace = false;
-  return frame;
+  return queue_.take();
 }
 
 }  // namespace vq

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "platform/common/pointer_queue.h"
 #include "platform/common/view_mapping.h"
 #include "runtime/platform_services.h"
 
@@ -28,7 +29,10 @@ class SdlInput : public InputService {
   void set_logging(bool on) { logging_ = on; }
 
   void handle(const SDL_Event& event);
+  // A frame's input: the actions up to its first press or release (PointerQueue).
   InputState sample() override;
+  // Actions that no frame has taken yet.
+  bool waiting() const { return queue_.waiting(); }
 
  private:
   void act(PointerAction action, double window_x, double window_y);
@@ -39,7 +43,7 @@ class SdlInput : public InputService {
   bool logging_ = false;
   bool finger_down_ = false;
   SDL_FingerID finger_ = 0;
-  InputState next_;
+  PointerQueue queue_;
 };
 
 }  // namespace vq

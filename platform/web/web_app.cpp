@@ -9,9 +9,12 @@
 namespace vq {
 
 namespace {
-// A still page wakes less often and runs the frames due at once; after a
-// longer pause (a hidden page) the app resumes rather than racing to catch up.
-constexpr int kMaxCatchUpFrames = 8;
+// At rest the page still runs a frame this often, so a change that nothing
+// announced shows at most this late.
+constexpr double kRestHeartbeatSeconds = 1;
+// Input within this many frames counts as "just now": the frames keep
+// their pace for a drag's next move.
+constexpr std::uint64_t kInputFrames = 30;
 }  // namespace
 
 DisplayMetrics page_display(double page_width, double page_height, double pixel_ratio) {
@@ -23,7 +26,8 @@ DisplayMetrics page_display(double page_width, double page_height, double pixel_
 WebApp::WebApp(const WebOptions& options)
     : options_(options),
       display_(page_display(options.page_width, options.page_height, options.pixel_ratio)),
-      os_([this] { return now(); }) {
+      os_([this] { return now(); }),
+      pacer_({kWebFps, kRestHeartbeatSeconds, -1}) {
   // A stepped page holds the ads' clock still: an interstitial never
   // finishes loading, as in valquen-sim, where none ever does.
   simulated_ads_ = std::make_unique<SimulatedAds>(
@@ -36,7 +40,7 @@ WebApp::WebApp(const WebOptions& options)
     return true;
   });
   const AudioWrapper wrap = [this](std::unique_ptr<AudioService> mixer, AudioRender render) {
-    auto audio = std::make_unique<WebAudio>(std::move(mixer), std::move(render), options_.stepped);
+    auto audio = std::make_unique<WebAudio>(std::move(mixer), std::move(render));
     audio_ = audio.get();
     return audio;
   };
@@ -84,6 +88,7 @@ bool WebApp::ended() const {
 }
 
 bool WebApp::run_frame() {
+  if (input_.waiting()) input_frame_ = app_.scene->frame_count();
   app_.scene->run_frame();
   drawing_.begin_overlays();
   simulated_ads_->draw(drawing_);
@@ -91,17 +96,31 @@ bool WebApp::run_frame() {
   return drawing_.paint_if_changed();
 }
 
-WebApp::Tick WebApp::tick(double now) {
-  if (ended()) return Tick::ended;
-  const double period = 1 / kWebFps;
-  if (next_frame_ < 0 || now - next_frame_ > kMaxCatchUpFrames * period) next_frame_ = now;
-  bool painted = false;
-  for (int i = 0; i < kMaxCatchUpFrames && now >= next_frame_ && !ended(); ++i) {
-    painted = run_frame() || painted;
-    next_frame_ += period;
+// Whether the next frame runs at its time: something plays, the picture
+// changed, or input waits or came just now.
+bool WebApp::busy(bool painted) const {
+  if (painted || input_.waiting()) return true;
+  if (app_.scene->frame_count() - input_frame_ <= kInputFrames) return true;
+  for (const PlaybackInfo& playback : app_.audio->playbacks()) {
+    if (!playback.paused) return true;
   }
-  if (ended()) return Tick::ended;
-  return painted ? Tick::painted : Tick::still;
+  return false;
+}
+
+std::optional<double> WebApp::tick(double now) {
+  if (ended()) return std::nullopt;
+  if (!pacing_) pacer_.start(now);
+  pacing_ = true;
+  const long due = pacer_.frames_due(now);
+  if (due > 0) {
+    bool painted = false;
+    for (long i = 0; i < due && !ended(); ++i) painted = run_frame() || painted;
+    if (ended()) return std::nullopt;
+    std::optional<double> timer = next_timer();
+    if (timer) *timer += now;
+    pacer_.frames_ran({busy(painted), timer}, now);
+  }
+  return std::max(0.0, pacer_.next_wake() - now);
 }
 
 bool WebApp::step(int count) {

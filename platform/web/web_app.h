@@ -2,10 +2,13 @@
 // node, and the browser's services, assembled like the other front ends.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assembly/app_assembly.h"
+#include "platform/common/frame_pacer.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_drawing.h"
@@ -18,8 +21,8 @@ inline constexpr double kWebFps = 60;
 struct WebOptions {
   double page_width = 412, page_height = 915;  // the viewport, in CSS pixels
   double pixel_ratio = 2.625;
-  // Frames run only when the page asks (the browser test), each mixing its
-  // own 1/60 s; otherwise they follow the display's clock.
+  // Frames run only when the page asks (the browser test); otherwise they
+  // follow the display's clock. Either way each frame mixes its own 1/60 s.
   bool stepped = false;
 };
 
@@ -32,10 +35,11 @@ class WebApp {
   explicit WebApp(const WebOptions& options);
   void start();
 
-  // Runs the frames due at `now` seconds (at most a few after a pause),
-  // painting when a frame changes the screen.
-  enum class Tick { ended = 0, painted = 1, still = 2 };
-  Tick tick(double now);
+  // Runs the frames due at `now` seconds, as a FramePacer paces them,
+  // painting when a frame changes the screen. Returns the seconds until
+  // the page should tick again at the latest (input ticks at once), or
+  // nothing once the app has ended.
+  std::optional<double> tick(double now);
   // Runs exactly `count` frames, painting after each if changed.
   bool step(int count);
 
@@ -54,6 +58,7 @@ class WebApp {
 
  private:
   bool run_frame();  // true if it painted
+  bool busy(bool painted) const;
   void update_views();
   double now() const;
 
@@ -67,7 +72,9 @@ class WebApp {
   std::unique_ptr<WebAds> ads_;
   WebAudio* audio_ = nullptr;  // owned by app_
   App app_;
-  double next_frame_ = -1;  // seconds, on the display's clock
+  FramePacer pacer_;
+  bool pacing_ = false;            // the pacer has started
+  std::uint64_t input_frame_ = 0;  // the last frame that took input
 };
 
 }  // namespace vq

@@ -1,10 +1,10 @@
-// The mixer as the page's audio node pulls it. Two clocks:
-//  - device: the node's callback mixes what it needs, when it needs it (the
-//    page in use);
-//  - frame: each frame mixes exactly its own 1/fps of a second, as the
-//    scenario runner does, into a queue the node plays from (the page under
-//    test: the same frames give the same positions as valquen-sim).
-// Both measure the loudest sample mixed, for the page's audio check.
+// The mixer as the page's audio node plays it. Each frame mixes exactly its
+// own 1/fps of a second, as the scenario runner does, into a queue the node
+// plays from: every frame sees the audio position of its own moment, and
+// the same frames give the same positions as valquen-sim. The node waits
+// until the queue holds a block and a lead before it plays, and again after
+// the queue ran dry, so a late frame is a moment of silence, not a click in
+// every block. Measures the loudest sample mixed, for the page's audio check.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +12,14 @@
 #include <vector>
 
 #include "assembly/app_assembly.h"
+#include "audio/frame_clock.h"
 #include "runtime/audio_service.h"
 
 namespace vq {
 
-// Interleaved stereo at 44.1 kHz.
-inline constexpr int kWebSampleRate = 44100;
-
 class WebAudio : public AudioService {
  public:
-  WebAudio(std::unique_ptr<AudioService> mixer, AudioRender render, bool frame_clock);
+  WebAudio(std::unique_ptr<AudioService> mixer, AudioRender render);
 
   // Fills `frames` stereo frames for the audio node.
   void pull(float* stereo, int frames);
@@ -29,7 +27,7 @@ class WebAudio : public AudioService {
   float take_peak();
   std::int64_t frames_mixed() const { return mixed_; }
 
-  // The service: the mixer's, with frame_elapsed mixing on the frame clock.
+  // The service: the mixer's, with frame_elapsed mixing the frame's time.
   SoundId find_sound(std::string_view name) const override { return m_->find_sound(name); }
   std::string sound_name(SoundId s) const override { return m_->sound_name(s); }
   int sound_count() const override { return m_->sound_count(); }
@@ -52,14 +50,12 @@ class WebAudio : public AudioService {
   void frame_elapsed(double seconds) override;
 
  private:
-  void mix(float* stereo, int frames);
-
   std::unique_ptr<AudioService> m_;
   AudioRender render_;
-  bool frame_clock_;
-  double carry_ = 0;          // the fraction of a frame owed, as the mixer keeps it
-  std::vector<float> queue_;  // frame clock: mixed, not yet played
+  audio::FrameClock clock_;
+  std::vector<float> queue_;  // mixed, not yet played
   std::size_t queue_head_ = 0;
+  bool playing_ = false;  // the node plays from the queue; else it waits for a lead
   float peak_ = 0;
   std::int64_t mixed_ = 0;
 };

@@ -26,10 +26,10 @@ EMSCRIPTEN_KEEPALIVE void vq_start() {
   app->start();
 }
 
-// 0 once the app has ended (the page then says goodbye), 1 when the frames
-// painted, 2 when all was still.
-EMSCRIPTEN_KEEPALIVE int vq_tick(double now_seconds) {
-  return static_cast<int>(app->tick(now_seconds));
+// Seconds until the page should tick again at the latest (any input ticks
+// at once); -1 once the app has ended (the page then says goodbye).
+EMSCRIPTEN_KEEPALIVE double vq_tick(double now_seconds) {
+  return app->tick(now_seconds).value_or(-1);
 }
 // 0 once the app has ended (the page then says goodbye).
 EMSCRIPTEN_KEEPALIVE int vq_step(int frames) {

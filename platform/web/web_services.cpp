@@ -25,17 +25,14 @@ void WebInput::pointer(Action action, double page_x, double page_y) {
   const Point2 canvas{page_x * ratio_, page_y * ratio_};
   if (interceptor_ && interceptor_(action, canvas)) return;
   const Point2 at = room_.invert(canvas.x, canvas.y);
-  next_.pointer_x = at.x;
-  next_.pointer_y = at.y;
-  if (action == Action::down) next_.pressed = true;
-  if (action == Action::up) next_.released = true;
+  if (action == Action::down) queue_.press(at);
+  if (action == Action::up) queue_.release(at);
+  if (action == Action::move) queue_.move(at);
   if (action != Action::move) last_ = at;
 }
 
 InputState WebInput::sample() {
-  InputState frame = next_;
-  next_.pressed = next_.released = next_.backspace = false;
-  return frame;
+  return queue_.take();
 }
 
 Point2 WebInput::to_page(double room_x, double room_y) const {

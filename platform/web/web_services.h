@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/pointer_queue.h"
 #include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/common/toast.h"
@@ -31,8 +32,11 @@ class WebInput : public InputService {
   void set_view(ViewTransform room_to_canvas, double pixel_ratio);
   void set_interceptor(Interceptor interceptor) { interceptor_ = std::move(interceptor); }
   void pointer(Action action, double page_x, double page_y);
-  void back() { next_.backspace = true; }
+  void back() { queue_.back(); }
+  // A frame's input: the actions up to its first press or release (PointerQueue).
   InputState sample() override;
+  // Actions that no frame has taken yet.
+  bool waiting() const { return queue_.waiting(); }
 
   // Room units to page pixels, the inverse of what pointer() does.
   Point2 to_page(double room_x, double room_y) const;
@@ -43,7 +47,7 @@ class WebInput : public InputService {
   ViewTransform room_;
   double ratio_ = 1;
   Interceptor interceptor_;
-  InputState next_;
+  PointerQueue queue_;
   Point2 last_;
 };
 

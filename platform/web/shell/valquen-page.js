@@ -3,9 +3,9 @@
 // input, plays the mixer through Web Audio, and offers window.valquen, the
 // page's hook for tests and automation.
 //
-// index.html?test runs the app stepped: no frame runs until
-// window.valquen.step(n) asks, and each frame mixes exactly 1/60 s, as
-// valquen-sim does.
+// Each frame mixes exactly 1/60 s, as valquen-sim does, and the audio node
+// plays what the frames mixed. index.html?test runs the app stepped: no
+// frame runs until window.valquen.step(n) asks.
 'use strict';
 
 const ValquenPage = (() => {
@@ -297,7 +297,7 @@ const ValquenPage = (() => {
   }
 
   // ---- audio --------------------------------------------------------------------
-  // The mixer's render pulled by a script processor: 44.1 kHz stereo float.
+  // The frames' mix played by a script processor: 44.1 kHz stereo float.
   function createAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return null;
@@ -423,24 +423,24 @@ const ValquenPage = (() => {
   }
 
   // Frames on a timer rather than requestAnimationFrame, and draw on change:
-  // a still screen costs the browser no frame production at all. A page
-  // still for half a second rests: it wakes once a second, or when one of
-  // the app's timers is due (a note ending, an ad loaded), and runs the
-  // frames due at once, until a press or a changed frame brings back every
-  // 1/60 s. Timers stop in a hidden page, as does the audio.
-  const kFramePeriodMs = 1000 / 60, kHeartbeatMs = 1000, kStillAfter = 30;
-  function restingDelay() {
-    const timer = M._vq_next_timer();
-    return timer < 0 ? kHeartbeatMs : Math.min(kHeartbeatMs, timer * 1000 + 1);
-  }
-  let stillTicks = 0, nextTick = null;
+  // a still screen costs the browser no frame production at all. The app's
+  // frame pacer says when the next tick is due: each 1/60 s while anything
+  // plays or moves, on a still screen not until one of the app's timers (a
+  // note ending, an ad loaded) or the heartbeat, once a second; input ticks
+  // at once. Timers stop in a hidden page, as does the audio.
+  let nextTick = null;
+  let wokenInFrame = false;  // input came while a frame ran
   function schedule(delay) {
     clearTimeout(nextTick);
     nextTick = setTimeout(loop, delay);
   }
   function wake() {
-    stillTicks = 0;
-    if (!stepped && !ended && M) schedule(0);
+    if (stepped || ended || !M) return;
+    if (frameRunning) {
+      wokenInFrame = true;
+    } else {
+      schedule(0);
+    }
   }
   // Paints the last frame again, now that a picture it left out is ready.
   function repaint() {
@@ -458,22 +458,17 @@ const ValquenPage = (() => {
   }
 
   function loop() {
-    if (ended) return;
-    const now = performance.now();
-    if (stillTicks >= kStillAfter) {
-      schedule(restingDelay());
-    } else {
-      schedule(kFramePeriodMs - (now % kFramePeriodMs));
-    }
-    if (frameRunning) return;
+    if (ended || frameRunning) return;
     frameRunning = true;
-    call('vq_tick', [now / 1000]).then((result) => {
+    wokenInFrame = false;
+    const now = performance.now();
+    call('vq_tick', [now / 1000]).then((delay) => {
       frameRunning = false;
-      if (result === 0) return sayGoodbye();
+      if (delay < 0) return sayGoodbye();
       if (repaintWanted) repaint();
       afterPaint();
-      stillTicks = result === 2 ? stillTicks + 1 : 0;
       sleepWhenQuiet(now);
+      schedule(wokenInFrame ? 0 : delay * 1000);
     });
   }
 
