@@ -709,8 +709,14 @@ TEST(PlausibleSamples, NaNInfinitiesAndFarBeyondFullScaleAreDamage) {
   const struct {
     float sample;
     bool plausible;
-  } cases[] = {{0.0f, true},  {1.0f, true},   {-1.3f, true}, {audio::kDamagedPeak, true},
-               {4.5f, false}, {-29.4f, false}, {inf, false}, {-inf, false},
+  } cases[] = {{0.0f, true},
+               {1.0f, true},
+               {-1.3f, true},
+               {audio::kDamagedPeak, true},
+               {4.5f, false},
+               {-29.4f, false},
+               {inf, false},
+               {-inf, false},
                {std::numeric_limits<float>::quiet_NaN(), false}};
   for (const auto& c : cases) {
     std::vector<float> block(37, 0.25f);

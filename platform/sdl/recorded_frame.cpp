@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/common/same_picture.h"
 #include "platform/sdl/sdl_drawing.h"
 #include "runtime/sprite.h"
 
@@ -34,60 +35,6 @@ void replay(SdlDrawing& drawing, const std::vector<DrawOp>& ops) {
         break;
     }
   }
-}
-
-namespace {
-
-// A room length or coordinate in whole output pixels.
-long pixels(double room_units, double scale, double offset = 0) {
-  return std::lround(room_units * scale + offset);
-}
-
-long alpha_level(double alpha) {
-  return std::lround(std::clamp(alpha, 0.0, 1.0) * 255);
-}
-
-// The angle in steps that move the sprite's farthest corner from its origin
-// by one output pixel.
-long turn_steps(const DrawOp& op, double scale) {
-  if (op.angle == 0 || !op.sprite) return 0;
-  const Sprite& s = *op.sprite;
-  const double reach = std::hypot(std::max(s.xorigin, s.width - s.xorigin),
-                                  std::max(s.yorigin, s.height - s.yorigin)) *
-                       scale;
-  return std::lround(op.angle * std::numbers::pi / 180 * std::max(reach, 1.0));
-}
-
-bool same_op(const DrawOp& a, const DrawOp& b, const ViewTransform& v) {
-  if (a.kind != b.kind || !(a.rgb == b.rgb) || alpha_level(a.alpha) != alpha_level(b.alpha)) {
-    return false;
-  }
-  const double s = v.scale;
-  const bool same_place = pixels(a.x1, s, v.dx) == pixels(b.x1, s, v.dx) &&
-                          pixels(a.y1, s, v.dy) == pixels(b.y1, s, v.dy);
-  switch (a.kind) {
-    case DrawOp::Kind::rect:
-      return same_place && pixels(a.x2, s, v.dx) == pixels(b.x2, s, v.dx) &&
-             pixels(a.y2, s, v.dy) == pixels(b.y2, s, v.dy);
-    case DrawOp::Kind::text:
-      return same_place && a.text == b.text && a.font == b.font && a.halign == b.halign &&
-             a.valign == b.valign && pixels(a.max_width, s) == pixels(b.max_width, s);
-    case DrawOp::Kind::sprite:
-      return same_place && a.sprite == b.sprite && a.frame == b.frame &&
-             turn_steps(a, s) == turn_steps(b, s);
-  }
-  return false;
-}
-
-}  // namespace
-
-bool same_on_screen(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b,
-                    const ViewTransform& room) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (!same_op(a[i], b[i], room)) return false;
-  }
-  return true;
 }
 
 namespace {

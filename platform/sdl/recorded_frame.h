@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/common/recording_drawing.h"
+#include "platform/common/same_picture.h"
 #include "platform/common/view_mapping.h"
 
 namespace vq {
@@ -18,14 +19,6 @@ class SdlDrawing;
 
 // Draws the ops, in order, in room units through the drawing's room view.
 void replay(SdlDrawing& drawing, const std::vector<DrawOp>& ops);
-
-// Whether two frames' ops put the same pixels on the screen when drawn
-// through `room` (room units to output pixels): the same ops in the same
-// order, each in the same colour, alpha, text and sprite frame, at the same
-// places rounded to whole output pixels. A sprite's turn counts once its
-// farthest corner has moved a whole pixel.
-bool same_on_screen(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b,
-                    const ViewTransform& room);
 
 // The output pixels each op draws on (a little more, for smoothed edges),
 // through the drawing's room view; an empty rectangle for nothing.

@@ -12,10 +12,6 @@ namespace vq {
 
 namespace {
 constexpr double kFps = 60;
-// Unprompted changes reach the screen at most this often (see draw_if_changed).
-constexpr long kFramesPerUnpromptedPresent = 6;  // 10 a second
-// Input within this many frames counts as "just now".
-constexpr long kInputFrames = 30;
 // At rest the loop still runs a frame this often, so a change that nothing
 // announced (no input, no song, no timer) shows at most this late.
 constexpr double kRestHeartbeatSeconds = 1;
@@ -223,7 +219,7 @@ void SdlApp::handle(const SDL_Event& event) {
       return;
     default:
       input_.handle(event);
-      if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) input_frame_ = frame_;
+      if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) paint_pace_.input(frame_);
   }
 }
 
@@ -274,24 +270,16 @@ SdlApp::OverlayPicture SdlApp::overlay_picture() const {
 }
 
 // The scene has drawn its frame into the recorder; it reaches the screen
-// only when it looks different from what is there.
-//
-// Changes nobody's hand made (a song's time, the knob following it, the
-// figures' steps) are shown at most ten times a second, so that they share
-// their presents: the figures step at that rate, and a time or knob change
-// in between waits at most until their next step. Shortly after input every
-// change is shown at once.
+// only when it looks different from what is there, and as often as
+// PaintPace lets it.
 SdlApp::Drawn SdlApp::draw_if_changed() {
   OverlayPicture overlay = overlay_picture();
   if (!redraw_ && overlay == shown_overlay_ &&
       same_on_screen(recorder_.ops(), shown_, drawing_->room_transform())) {
     return Drawn::unchanged;
   }
-  const bool after_input = frame_ - input_frame_ <= kInputFrames;
-  if (!redraw_ && !after_input && frame_ - presented_frame_ < kFramesPerUnpromptedPresent) {
-    return Drawn::waiting;
-  }
-  presented_frame_ = frame_;
+  if (!redraw_ && !paint_pace_.may_paint(frame_)) return Drawn::waiting;
+  paint_pace_.painted(frame_);
   paint(overlay == shown_overlay_);
   shown_overlay_ = std::move(overlay);
   redraw_ = false;
@@ -416,7 +404,7 @@ void SdlApp::run_due_frames() {
   for (long i = 0; i < due && !app_.scene->ended(); ++i) run_one_frame();
   const Drawn drawn = draw_if_changed();
   const bool busy = redraw_ || drawn != Drawn::unchanged || input_.waiting() ||
-                    frame_ - input_frame_ <= kInputFrames || song_playing();
+                    paint_pace_.input_just_now(frame_) || song_playing();
   pacer_.frames_ran({busy, next_timer(now)}, now);
 }
 

@@ -13,6 +13,7 @@
 
 #include "assembly/app_assembly.h"
 #include "platform/common/frame_pacer.h"
+#include "platform/common/paint_pace.h"
 #include "platform/common/recording_drawing.h"
 #include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
@@ -110,7 +111,7 @@ class SdlApp {
   long presented_ = 0;
   long frame_ = 0;  // frames run
   FramePacer pacer_;
-  long presented_frame_ = -1000, input_frame_ = -1000;
+  PaintPace paint_pace_;
 
   std::unique_ptr<SdlAssets> assets_;
   SdlOs os_;

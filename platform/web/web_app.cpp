@@ -12,9 +12,6 @@ namespace {
 // At rest the page still runs a frame this often, so a change that nothing
 // announced shows at most this late.
 constexpr double kRestHeartbeatSeconds = 1;
-// Input within this many frames counts as "just now": the frames keep
-// their pace for a drag's next move.
-constexpr std::uint64_t kInputFrames = 30;
 }  // namespace
 
 DisplayMetrics page_display(double page_width, double page_height, double pixel_ratio) {
@@ -87,12 +84,19 @@ bool WebApp::ended() const {
   return app_.scene->ended() || os_.exited();
 }
 
+// Runs a frame and paints it if it changed, as often as PaintPace lets a
+// page in use (a stepped page paints every change: the test looks at each
+// frame it steps to). True if it painted or has a change still to paint.
 bool WebApp::run_frame() {
-  if (input_.waiting()) input_frame_ = app_.scene->frame_count();
+  const auto frame = static_cast<long>(app_.scene->frame_count());
+  if (input_.waiting()) paint_pace_.input(frame);
   app_.scene->run_frame();
   drawing_.begin_overlays();
   simulated_ads_->draw(drawing_);
   if (const auto toast = os_.toast()) draw_toast(drawing_, display_.metrics(), *toast);
+  if (!drawing_.changed()) return false;
+  if (!options_.stepped && !paint_pace_.may_paint(frame)) return true;
+  paint_pace_.painted(frame);
   return drawing_.paint_if_changed();
 }
 
@@ -100,7 +104,7 @@ bool WebApp::run_frame() {
 // changed, or input waits or came just now.
 bool WebApp::busy(bool painted) const {
   if (painted || input_.waiting()) return true;
-  if (app_.scene->frame_count() - input_frame_ <= kInputFrames) return true;
+  if (paint_pace_.input_just_now(static_cast<long>(app_.scene->frame_count()))) return true;
   for (const PlaybackInfo& playback : app_.audio->playbacks()) {
     if (!playback.paused) return true;
   }

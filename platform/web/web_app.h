@@ -9,6 +9,7 @@
 
 #include "assembly/app_assembly.h"
 #include "platform/common/frame_pacer.h"
+#include "platform/common/paint_pace.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_drawing.h"
@@ -57,7 +58,7 @@ class WebApp {
   std::string display_profile() const;
 
  private:
-  bool run_frame();  // true if it painted
+  bool run_frame();  // true if it painted or has a change to paint
   bool busy(bool painted) const;
   void update_views();
   double now() const;
@@ -73,8 +74,8 @@ class WebApp {
   WebAudio* audio_ = nullptr;  // owned by app_
   App app_;
   FramePacer pacer_;
-  bool pacing_ = false;            // the pacer has started
-  std::uint64_t input_frame_ = 0;  // the last frame that took input
+  bool pacing_ = false;  // the pacer has started
+  PaintPace paint_pace_;
 };
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/pixel_span.h"
+#include "platform/common/same_picture.h"
 #include "platform/common/text_size.h"
 #include "platform/web/browser.h"
 #include "runtime/sprite.h"
@@ -42,8 +43,12 @@ void WebDrawing::display_text(double x, double y, std::string_view text, Rgb col
   overlays_.push_back({op, size_px});
 }
 
+bool WebDrawing::changed() const {
+  return !painted_ || overlays_ != last_overlays_ || !same_on_screen(ops(), last_ops_, room_);
+}
+
 bool WebDrawing::paint_if_changed() {
-  if (painted_ && ops() == last_ops_ && overlays_ == last_overlays_) return false;
+  if (!changed()) return false;
   browser::begin_paint(width_, height_, kWebBackground);
   for (const DrawOp& op : ops()) paint_op(op);
   for (const Overlay& overlay : overlays_) {

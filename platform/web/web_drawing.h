@@ -28,7 +28,10 @@ class WebDrawing : public RecordingDrawing, public OverlayCanvas {
   void display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
                     HAlign halign, VAlign valign) override;
 
-  // Paints the canvas if this frame differs from the last painted; true if it did.
+  // Whether this frame looks different from the last painted (same_on_screen).
+  bool changed() const;
+  // Paints the canvas if this frame looks different from the last painted;
+  // true if it did.
   bool paint_if_changed();
   // The next paint_if_changed paints whatever it finds (after a resize).
   void invalidate() { painted_ = false; }
