@@ -362,6 +362,82 @@ function checkScreen(view, step, dump, png) {
 
 module.exports = {firstDifference};
 
+// ---- the page's own clock ---------------------------------------------------------
+// A copy of the site whose only song is Indonesian track 1's, 10.03 s long:
+// its last partial second (30 ms) is shorter than two frames.
+function shortEndingSite(site, soundIndexTool) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vq-site-'));
+  for (const entry of fs.readdirSync(site)) {
+    if (entry !== 'sounds') fs.cpSync(path.join(site, entry), path.join(dir, entry), {recursive: true});
+  }
+  fs.mkdirSync(path.join(dir, 'sounds'));
+  const song = path.join(dir, 'sounds', 'sound_1.ogg');
+  execFileSync('sox', ['-n', '-r', '44100', '-c', '1', song, 'synth', '10.03', 'sine', '440',
+                       'vol', '0.3']);
+  const index = execFileSync(soundIndexTool, [path.join(dir, 'sounds'), 'sound_1'],
+                             {encoding: 'utf8'});
+  fs.writeFileSync(path.join(dir, 'sounds', 'index.txt'), index);
+  return dir;
+}
+
+// The page in use, on its own frame loop: a quick touch (80 ms, as a
+// child's tap) on a list entry opens a track whose time runs, and the
+// 10.03 s song plays to its end and stops, as in valquen-sim, without
+// looping.
+async function ownClock(chromium, site, soundIndexTool) {
+  console.log('the page on its own clock:');
+  const failuresBefore = failures;
+  const dir = shortEndingSite(site, soundIndexTool);
+  const {server, address} = await startServer(dir);
+  const browser = await Browser.launch(chromium);
+  try {
+    const page = await openPhone(browser, PHONES[0], address + 'index.html?nosw');
+    const dump = async () => JSON.parse(await page.evaluate('window.valquen.dump()'));
+    const touch = async (kind, ms) => {
+      const box = newestBox(await dump(), kind);
+      check(box !== null, `no ${kind} to touch`);
+      if (!box) return;
+      const [x, y] = await page.evaluate(`window.valquen.toPage(${(box[0] + box[2]) / 2}, ` +
+                                         `${(box[1] + box[3]) / 2})`);
+      await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+      await sleep(ms);
+      await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await sleep(500);
+    };
+    for (const kind of ['o_main', 'o_indo', 'object7']) await touch(kind, 80);
+    await touch('j1', 80);
+    // Watch the player: its time runs from the start, never goes back, and
+    // the track ends within a second of the song's length.
+    const opened = Date.now();
+    const seen = [];
+    while (Date.now() - opened < 12500) {
+      const players = (await dump()).players || [];
+      if (players.length) seen.push({ms: Date.now() - opened, position: players[0].position,
+                                     play: players[0].play});
+      if (players.length && players[0].play === 0) break;
+      await sleep(200);
+    }
+    const runningAt = seen.find((s) => s.ms >= 1500);
+    check(runningAt && runningAt.position > 0.8 && runningAt.play === 1,
+          `the time runs after an 80 ms touch: ${JSON.stringify(runningAt)}`);
+    const last = seen[seen.length - 1];
+    check(last && last.play === 0 && last.position === 0,
+          `the 10.03 s song ends and rewinds: last seen ${JSON.stringify(last)}`);
+    let back = null;
+    for (let i = 1; i < seen.length; ++i) {
+      if (seen[i].play === 1 && seen[i].position < seen[i - 1].position) back = seen[i];
+    }
+    check(back === null, `the track went back (looped) at ${JSON.stringify(back)}`);
+    if (failures === failuresBefore) {
+      console.log(`  an 80 ms touch opened the track; it ended after ${last.ms} ms`);
+    }
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 // ---- figures ------------------------------------------------------------------------
 function desktopStartup(valquen) {
   if (!valquen || !fs.existsSync(valquen)) return null;
@@ -511,6 +587,7 @@ async function main() {
       await walkPhone(chromium, address, args.sim, phone);
       await shareAndLeave(chromium, address, phone);
     }
+    await ownClock(chromium, args.site, path.join(path.dirname(args.sim), 'sound-index'));
     const f = await figures(chromium, address, args.desktop);
     const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
     console.log('Web figures (headless Chromium, local server, 412x915 @2.625):');
