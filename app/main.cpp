@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/common/display_profile.h"
@@ -65,9 +66,8 @@ int main(int argc, char** argv) {
   options.log_input = log_input && std::string(log_input) == "1";
 
   vq::SdlApp app(options);
-  std::string error;
-  if (!app.open(&error)) {
-    std::cerr << "valquen: " << error << ".\n"
+  if (const std::optional<std::string> error = app.open()) {
+    std::cerr << "valquen: " << *error << ".\n"
               << "Run it in a desktop session. Without a screen it can run on a virtual one,\n"
               << "where nothing is visible:\n"
               << "  xvfb-run -a " << full_command(argc, argv) << "\n";

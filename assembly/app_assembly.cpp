@@ -21,17 +21,12 @@ namespace vq {
 
 namespace {
 
-void log_all(OsService& os, const std::vector<std::string>& errors) {
-  for (const std::string& error : errors) os.log(error);
-}
-
 // The catalogue's sounds, in track order.
 std::unique_ptr<audio::Mixer> make_mixer(const AssetReader& assets, const Catalogue& catalogue,
-                                         OsService& os, AudioClock clock) {
+                                         const ProblemReport& report, AudioClock clock) {
   const audio::Drive drive =
       clock == AudioClock::frame ? audio::Drive::kFrameClock : audio::Drive::kExternal;
-  return audio::make_mixer(
-      assets, catalogue.asset_names(), [&os](std::string_view line) { os.log(line); }, drive);
+  return audio::make_mixer(assets, catalogue.asset_names(), report, drive);
 }
 
 // Every kind and room. The screens keep the ids of what they create and
@@ -60,22 +55,18 @@ ScreenKindsRef install_kinds_and_rooms(Scene& scene, const Catalogue& catalogue)
 App make_app(const FrontEndServices& services, AudioClock clock, double fps,
              const AudioWrapper& wrap) {
   const AssetReader& assets = *services.assets;
-  OsService& os = *services.os;
-  std::vector<std::string> errors;
-  const Catalogue catalogue = Catalogue::load(assets, &errors);
-  log_all(os, errors);
+  const ProblemReport report = ProblemReport::to_log(*services.os);
+  const Catalogue catalogue = Catalogue::load(assets, report);
 
   App app;
-  std::unique_ptr<audio::Mixer> mixer = make_mixer(assets, catalogue, os, clock);
+  std::unique_ptr<audio::Mixer> mixer = make_mixer(assets, catalogue, report, clock);
   if (clock == AudioClock::device) {
     app.render = [raw = mixer.get()](float* stereo, int frames) { raw->render(stereo, frames); };
   }
   app.audio = std::move(mixer);
   if (wrap) app.audio = wrap(std::move(app.audio), app.render);
 
-  errors.clear();
-  SpriteSet sprites = SpriteSet::load(assets, &errors);
-  log_all(os, errors);
+  SpriteSet sprites = SpriteSet::load(assets, report);
   const Services scene_services{app.audio.get(),  services.drawing, services.input,
                                 services.display, services.os,      services.ads};
   app.scene = std::make_unique<Scene>(scene_services, std::move(sprites));

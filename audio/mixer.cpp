@@ -294,7 +294,7 @@ void Mixer::flush_logs() {
 }
 
 std::unique_ptr<Mixer> make_mixer(const AssetReader& assets, const std::vector<std::string>& names,
-                                  LogFn log, Drive drive) {
+                                  ProblemReport log, Drive drive) {
   return std::make_unique<Mixer>(SoundBank::load(assets, names, std::move(log)), drive);
 }
 

@@ -99,6 +99,6 @@ class Mixer : public AudioService {
 // A mixer of the sounds `names` from "sounds/NAME.ogg" (SoundId 0, 1, ... in
 // that order); bad assets are reported to `log`.
 std::unique_ptr<Mixer> make_mixer(const AssetReader& assets, const std::vector<std::string>& names,
-                                  LogFn log, Drive drive);
+                                  ProblemReport log, Drive drive);
 
 }  // namespace vq::audio

@@ -6,12 +6,12 @@
 
 namespace vq::audio {
 
-SoundBank::SoundBank(LogFn log, const Decoder& decoder)
+SoundBank::SoundBank(ProblemReport log, const Decoder& decoder)
     : log_(std::move(log)), decoder_(&decoder) {}
 
 // Start-up reads only what finding each sound's format and length needs.
 SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::string>& names,
-                          LogFn log, const Decoder& decoder) {
+                          ProblemReport log, const Decoder& decoder) {
   SoundBank bank(std::move(log), decoder);
   const std::optional<std::string> index_text = assets.read(kSoundIndexPath);
   const auto index = parse_sound_index(index_text ? *index_text : std::string());
@@ -112,7 +112,7 @@ const Sound* SoundBank::get(SoundId id) const {
 }
 
 void SoundBank::log(std::string_view line) const {
-  if (log_) log_(line);
+  log_(line);
 }
 
 }  // namespace vq::audio

@@ -14,10 +14,9 @@
 #include "audio/vorbis_stream.h"
 #include "runtime/asset_reader.h"
 #include "runtime/audio_service.h"
+#include "runtime/problem_report.h"
 
 namespace vq::audio {
-
-using LogFn = std::function<void(std::string_view)>;
 
 // Opens a sound's bytes afresh, once per playback.
 using SourceOpener = std::function<OpenedAsset()>;
@@ -37,14 +36,14 @@ struct Sound {
 
 class SoundBank {
  public:
-  explicit SoundBank(LogFn log = {}, const Decoder& decoder = vorbis_decoder());
+  explicit SoundBank(ProblemReport log = {}, const Decoder& decoder = vorbis_decoder());
 
   // Each of `names` from "sounds/NAME.ogg", as SoundId 0, 1, ... in order.
   // Sounds a sound index (sounds/index.txt) lists are known from it, without
   // opening their files at start-up.
   // `assets` must outlive the bank: playbacks open the files through it.
-  static SoundBank load(const AssetReader& assets, const std::vector<std::string>& names, LogFn log,
-                        const Decoder& decoder = vorbis_decoder());
+  static SoundBank load(const AssetReader& assets, const std::vector<std::string>& names,
+                        ProblemReport log, const Decoder& decoder = vorbis_decoder());
 
   // A sound whose bytes `open` gives; its format and length are read now.
   // A bad asset is logged once and becomes a silent sound of length 0.
@@ -71,7 +70,7 @@ class SoundBank {
 
  private:
   std::vector<Sound> sounds_;
-  LogFn log_;
+  ProblemReport log_;
   const Decoder* decoder_;
 };
 

@@ -18,7 +18,7 @@ std::vector<std::string_view> split_tabs(std::string_view line) {
 }
 }  // namespace
 
-Catalogue Catalogue::parse(std::string_view text, std::vector<std::string>* errors) {
+Catalogue Catalogue::parse(std::string_view text, const ProblemReport& report) {
   Catalogue catalogue;
   int number = 0;
   size_t start = 0;
@@ -36,7 +36,7 @@ Catalogue Catalogue::parse(std::string_view text, std::vector<std::string>* erro
         std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), entry.index);
     if (fields.size() != 3 || ec != std::errc() || ptr != fields[0].data() + fields[0].size() ||
         entry.index != static_cast<int>(catalogue.entries_.size()) || fields[2].empty()) {
-      if (errors) errors->push_back("catalogue line " + std::to_string(number) + ": bad entry");
+      report("catalogue line " + std::to_string(number) + ": bad entry");
       continue;
     }
     entry.asset = fields[1];
@@ -46,9 +46,9 @@ Catalogue Catalogue::parse(std::string_view text, std::vector<std::string>* erro
   return catalogue;
 }
 
-Catalogue Catalogue::load(const AssetReader& assets, std::vector<std::string>* errors) {
-  const auto text = read_required(assets, kCataloguePath, errors);
-  return text ? parse(*text, errors) : Catalogue{};
+Catalogue Catalogue::load(const AssetReader& assets, const ProblemReport& report) {
+  const auto text = read_required(assets, kCataloguePath, report);
+  return text ? parse(*text, report) : Catalogue{};
 }
 
 std::vector<std::string> Catalogue::asset_names() const {

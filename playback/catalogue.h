@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "playback/track.h"
+#include "runtime/problem_report.h"
 
 namespace vq {
 
@@ -21,8 +22,9 @@ struct CatalogueEntry {
 
 class Catalogue {
  public:
-  static Catalogue parse(std::string_view text, std::vector<std::string>* errors = nullptr);
-  static Catalogue load(const AssetReader& assets, std::vector<std::string>* errors = nullptr);
+  // Bad lines are skipped and reported.
+  static Catalogue parse(std::string_view text, const ProblemReport& report = {});
+  static Catalogue load(const AssetReader& assets, const ProblemReport& report = {});
 
   const std::vector<CatalogueEntry>& entries() const { return entries_; }
   // Every track's sound asset, in track order: the sounds the mixer loads.

@@ -80,9 +80,9 @@ std::optional<std::string> read_range(ByteSource& source, std::uint64_t offset,
 }
 
 std::optional<std::string> read_required(const AssetReader& assets, std::string_view path,
-                                         std::vector<std::string>* errors) {
+                                         const ProblemReport& report) {
   std::optional<std::string> text = assets.read(path);
-  if (!text && errors) errors->push_back(std::string(path) + ": missing");
+  if (!text) report(std::string(path) + ": missing");
   return text;
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/problem_report.h"
+
 namespace vq {
 
 // Random access to the bytes of one asset. Not shared between threads: each
@@ -68,8 +70,8 @@ class AssetReader {
 };
 
 // A file the app cannot do without: its contents, or nothing with
-// "PATH: missing" added to `errors` (when given).
+// "PATH: missing" reported.
 std::optional<std::string> read_required(const AssetReader& assets, std::string_view path,
-                                         std::vector<std::string>* errors);
+                                         const ProblemReport& report);
 
 }  // namespace vq

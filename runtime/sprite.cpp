@@ -17,7 +17,7 @@ Box sprite_box(const Sprite& sprite, double x, double y) {
   return {left, top, left + sprite.width, top + sprite.height};
 }
 
-SpriteSet SpriteSet::parse(std::string_view manifest, std::vector<std::string>* errors) {
+SpriteSet SpriteSet::parse(std::string_view manifest, const ProblemReport& report) {
   SpriteSet set;
   std::istringstream in{std::string(manifest)};
   std::string line;
@@ -32,8 +32,7 @@ SpriteSet SpriteSet::parse(std::string_view manifest, std::vector<std::string>* 
     if (!(fields >> sprite.width >> sprite.height >> sprite.xorigin >> sprite.yorigin >>
           sprite.frames) ||
         (fields >> rest) || sprite.frames < 1 || sprite.width <= 0 || sprite.height <= 0) {
-      if (errors)
-        errors->push_back("sprite manifest line " + std::to_string(number) + ": bad entry");
+      report("sprite manifest line " + std::to_string(number) + ": bad entry");
       continue;
     }
     set.add(std::move(sprite));
@@ -41,9 +40,9 @@ SpriteSet SpriteSet::parse(std::string_view manifest, std::vector<std::string>* 
   return set;
 }
 
-SpriteSet SpriteSet::load(const AssetReader& assets, std::vector<std::string>* errors) {
-  const auto text = read_required(assets, kSpriteManifestPath, errors);
-  return text ? parse(*text, errors) : SpriteSet{};
+SpriteSet SpriteSet::load(const AssetReader& assets, const ProblemReport& report) {
+  const auto text = read_required(assets, kSpriteManifestPath, report);
+  return text ? parse(*text, report) : SpriteSet{};
 }
 
 void SpriteSet::add(Sprite sprite) {

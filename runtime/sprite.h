@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/problem_report.h"
+
 namespace vq {
 
 class AssetReader;
@@ -40,9 +42,9 @@ Box sprite_box(const Sprite& sprite, double x, double y);
 
 class SpriteSet {
  public:
-  // Parses a manifest; bad lines are skipped and reported in `errors`.
-  static SpriteSet parse(std::string_view manifest, std::vector<std::string>* errors = nullptr);
-  static SpriteSet load(const AssetReader& assets, std::vector<std::string>* errors = nullptr);
+  // Parses a manifest; bad lines are skipped and reported.
+  static SpriteSet parse(std::string_view manifest, const ProblemReport& report = {});
+  static SpriteSet load(const AssetReader& assets, const ProblemReport& report = {});
 
   void add(Sprite sprite);
   const Sprite* find(std::string_view name) const;

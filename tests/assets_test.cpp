@@ -30,7 +30,7 @@ const FolderAssets& assets() {
 
 TEST(CatalogueTest, SeventyTracksInOrderWithTitles) {
   std::vector<std::string> errors;
-  const Catalogue catalogue = Catalogue::load(assets(), &errors);
+  const Catalogue catalogue = Catalogue::load(assets(), ProblemReport::into(errors));
   EXPECT_TRUE(errors.empty()) << errors.front();
   ASSERT_EQ(catalogue.entries().size(), 70u);
   for (int i = 0; i < kTrackCount; ++i) {
@@ -44,8 +44,8 @@ TEST(CatalogueTest, SeventyTracksInOrderWithTitles) {
 
 TEST(CatalogueTest, BadLinesAreReported) {
   std::vector<std::string> errors;
-  Catalogue c =
-      Catalogue::parse("# x\n0\tsound_1\tOne\n2\tsound_3\tSkips one\n1\tsound_2\n", &errors);
+  Catalogue c = Catalogue::parse("# x\n0\tsound_1\tOne\n2\tsound_3\tSkips one\n1\tsound_2\n",
+                                 ProblemReport::into(errors));
   EXPECT_EQ(c.entries().size(), 1u);
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_EQ(c.title({Collection::indonesian, 1}), "One");
@@ -134,7 +134,7 @@ TEST(SpriteAssetsTest, EveryKindsSpriteExistsAndMatchesTheManifest) {
 // not rewritten shows here.
 TEST(SpriteAssetsTest, EveryTitleCardNamesItsSongAsTheCatalogueDoes) {
   std::vector<std::string> errors;
-  const Catalogue catalogue = Catalogue::load(assets(), &errors);
+  const Catalogue catalogue = Catalogue::load(assets(), ProblemReport::into(errors));
   static const std::regex title_element("<title>([^<]*)</title>");
   auto unescape = [](std::string text) {
     for (auto [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {

@@ -240,5 +240,44 @@ TEST(HostileAssetsTest, EachIsNamedOnceAndEveryScreenStillWalks) {
   expect_track_plays(h, {Collection::english, 30});
 }
 
+// Start-up's problems with the catalogue and the sprite manifest reach the
+// OS log once each, in their own words, and the app still starts: a folder
+// of the real files with one of them spoiled.
+TEST(StartupProblemsTest, EachReachesTheLogOnceInItsWords) {
+  const fs::path source = default_assets_dir();
+  const struct {
+    const char* spoils;    // the file spoiled
+    const char* appended;  // a bad last line, or nothing: the file is missing
+    const char* words;     // what the log says, before the bad line's number
+  } cases[] = {
+      {"catalogue.txt", "seventy\tsound_x\n", "catalogue line "},
+      {"sprites/sprites.txt", "knob 1 2\n", "sprite manifest line "},
+      {"sprites/sprites.txt", nullptr, "sprites/sprites.txt: missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    ScratchDir scratch("valquen_startup_problems");
+    fs::create_directories(scratch / "sprites");
+    std::string expected = c.words;
+    for (const char* file : {"catalogue.txt", "sprites/sprites.txt"}) {
+      const bool spoilt = file == std::string(c.spoils);
+      if (spoilt && !c.appended) continue;
+      std::string text = read_file(source / file);
+      if (spoilt) {
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        expected += std::to_string(lines + 1) + ": bad entry";
+        text += c.appended;
+      }
+      write_file(scratch / file, text);
+    }
+    HeadlessOptions options;
+    options.assets_dir = scratch.path().string();
+    options.sounds_dir = (source / "sounds").string();
+    AppHarness h(options);
+    h.frames(2);
+    EXPECT_EQ(h.app().os().log_lines(), std::vector<std::string>{expected});
+  }
+}
+
 }  // namespace
 }  // namespace vq::testing

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,8 @@ std::vector<Seen> walk(const std::string& sounds, bool with_device, bool rest_fi
   options.frames = 60 * 60;  // a bound, should the walk go wrong
   options.on_frame = [&](const SdlApp& app) { walker.on_frame(app); };
   SdlApp app(options);
-  std::string error;
-  if (!app.open(&error)) {
-    ADD_FAILURE() << "no window: " << error;
+  if (const std::optional<std::string> error = app.open()) {
+    ADD_FAILURE() << "no window: " << *error;
     return {};
   }
   app.run();

@@ -414,8 +414,9 @@ TEST(DisplayMetricsTest, PyAndClass) {
 
 TEST(SpriteManifestTest, ParsesAndReportsBadLines) {
   std::vector<std::string> errors;
-  SpriteSet set = SpriteSet::parse(
-      "# comment\nknob 24 24 12 12 1\nbad 1 2\nplay 40 40 20 20 2 # two\n", &errors);
+  SpriteSet set =
+      SpriteSet::parse("# comment\nknob 24 24 12 12 1\nbad 1 2\nplay 40 40 20 20 2 # two\n",
+                       ProblemReport::into(errors));
   ASSERT_NE(set.find("knob"), nullptr);
   EXPECT_EQ(set.find("play")->frames, 2);
   EXPECT_EQ(set.find("play")->frame_path(1), "sprites/play_1.svg");

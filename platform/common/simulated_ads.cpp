@@ -24,11 +24,11 @@ void draw_test_banner(OverlayCanvas& drawing, const Box& banner, double density)
                        "Test ad", kAdText, 16 * density, HAlign::center, VAlign::middle);
 }
 
-SimulatedAds::SimulatedAds(DisplayMetrics display, Clock clock, Log log)
+SimulatedAds::SimulatedAds(DisplayMetrics display, Clock clock, ProblemReport log)
     : display_(display), clock_(std::move(clock)), log_(std::move(log)) {}
 
 void SimulatedAds::log(const std::string& line) const {
-  if (log_) log_(line);
+  log_(line);
 }
 
 void SimulatedAds::configure(bool child_directed, bool non_personalized) {

@@ -11,6 +11,7 @@
 #include "platform/common/overlay_canvas.h"
 #include "platform/common/view_mapping.h"
 #include "runtime/platform_services.h"
+#include "runtime/problem_report.h"
 #include "runtime/sprite.h"
 
 namespace vq {
@@ -30,9 +31,8 @@ void draw_test_banner(OverlayCanvas& canvas, const Box& banner, double density);
 class SimulatedAds : public AdsService {
  public:
   using Clock = std::function<double()>;  // seconds
-  using Log = std::function<void(std::string_view)>;
   // `log` hears what a real SDK would print; it may be empty.
-  SimulatedAds(DisplayMetrics display, Clock clock, Log log = {});
+  SimulatedAds(DisplayMetrics display, Clock clock, ProblemReport log = {});
 
   void configure(bool child_directed, bool non_personalized) override;
   void init(std::string_view unit_id) override;
@@ -72,7 +72,7 @@ class SimulatedAds : public AdsService {
 
   DisplayMetrics display_;
   Clock clock_;
-  Log log_;
+  ProblemReport log_;
   std::optional<Box> banner_;
   std::optional<double> loaded_at_;  // while loading
   std::optional<double> shown_at_, closed_at_;

@@ -96,29 +96,19 @@ bool no_screen() {
 }
 }  // namespace
 
-bool SdlApp::open(std::string* error) {
+std::optional<std::string> SdlApp::open() {
   // Each touch is handled once, as a finger; the back button reaches us.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (no_screen()) {
-    *error = "no display to open a window on";
-    return false;
-  }
+  if (no_screen()) return "no display to open a window on";
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-    return false;
+    return std::string("no display to open a window on (") + SDL_GetError() + ")";
   }
-  if (no_screen()) {
-    *error = "no display to open a window on";
-    return false;
-  }
+  if (no_screen()) return "no display to open a window on";
   create_window();
-  if (!renderer_) {
-    *error = std::string("cannot open a window (") + SDL_GetError() + ")";
-    return false;
-  }
+  if (!renderer_) return std::string("cannot open a window (") + SDL_GetError() + ")";
   build_scene();
-  return true;
+  return std::nullopt;
 }
 
 void SdlApp::create_window() {
@@ -151,9 +141,8 @@ void SdlApp::build_scene() {
       std::make_unique<SdlAssets>(SdlAssets::roots_for(options_.assets_dir), options_.sounds_dir);
   display_ = std::make_unique<FixedDisplay>(metrics);
   ads_ = std::make_unique<SimulatedAds>(
-      metrics, [] { return SDL_GetTicks64() / 1000.0; },
-      [this](std::string_view line) { os_.log(line); });
-  drawing_ = std::make_unique<SdlDrawing>(renderer_, *assets_);
+      metrics, [] { return SDL_GetTicks64() / 1000.0; }, ProblemReport::to_log(os_));
+  drawing_ = std::make_unique<SdlDrawing>(renderer_, *assets_, ProblemReport::to_log(os_));
   input_.set_logging(options_.log_input);
   input_.set_interceptor([this](PointerAction action, Point2 at) {
     if (!ads_->holds_touches()) return false;
@@ -163,7 +152,7 @@ void SdlApp::build_scene() {
   });
   app_ = make_app({assets_.get(), &recorder_, &input_, display_.get(), &os_, ads_.get()},
                   AudioClock::device, kFps);
-  device_ = std::make_unique<SdlAudioDevice>(app_.render);
+  device_ = std::make_unique<SdlAudioDevice>(app_.render, ProblemReport::to_log(os_));
   update_views();
 }
 

@@ -49,9 +49,9 @@ class SdlApp {
   SdlApp(const SdlApp&) = delete;
   SdlApp& operator=(const SdlApp&) = delete;
 
-  // Opens the window and builds the scene. False, with the reason in
-  // `error`, when there is no display to open a window on.
-  bool open(std::string* error);
+  // Opens the window and builds the scene. The reason, when there is no
+  // display to open a window on (then the app cannot start).
+  std::optional<std::string> open();
   // Runs until the window closes, the app ends or the frame limit is reached.
   // The frames are paced by a FramePacer: each 1/60 s while a song plays,
   // the picture changes or input came just now; on a still screen the loop

@@ -15,7 +15,8 @@ constexpr int kChunkFrames = 1024;
 constexpr std::int64_t kMaxCatchUpFrames = audio::kOutputRate / 4;
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(Render render) : render_(std::move(render)) {
+SdlAudioDevice::SdlAudioDevice(Render render, const ProblemReport& report)
+    : render_(std::move(render)) {
   quiet_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
@@ -29,7 +30,7 @@ SdlAudioDevice::SdlAudioDevice(Render render) : render_(std::move(render)) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   }
   if (device_ == 0) {
-    SDL_Log("No sound device found (%s): the app runs silently", SDL_GetError());
+    report(std::string("No sound device found (") + SDL_GetError() + "): the app runs silently");
     clock_start_ = SDL_GetPerformanceCounter();
     return;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/voice.h"
+#include "runtime/problem_report.h"
 
 namespace vq {
 
@@ -19,7 +20,8 @@ class SdlAudioDevice {
   // when a device is open, on the frame loop's thread otherwise.
   using Render = std::function<void(float* stereo, int frames)>;
 
-  explicit SdlAudioDevice(Render render);
+  // Without a device, says so once to `report`.
+  SdlAudioDevice(Render render, const ProblemReport& report);
   ~SdlAudioDevice();
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -57,13 +57,8 @@ SDL_Texture* texture_from(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const AssetReader& assets, Log log)
+SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const AssetReader& assets, ProblemReport log)
     : renderer_(renderer), assets_(assets), log_(std::move(log)) {
-  if (!log_) {
-    log_ = [](std::string_view line) {
-      SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
-    };
-  }
   TTF_Init();
   load_font();
 }

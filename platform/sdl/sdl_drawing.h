@@ -17,6 +17,7 @@
 #include "platform/common/view_mapping.h"
 #include "runtime/drawing_service.h"
 #include "runtime/platform_services.h"
+#include "runtime/problem_report.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -40,10 +41,9 @@ inline constexpr std::uint64_t kMaxFontBytes = 32 << 20;
 // areas come from the sprite manifest, so the app goes on working.
 class SdlDrawing : public DrawingService, public OverlayCanvas {
  public:
-  using Log = std::function<void(std::string_view line)>;
-  // The renderer and assets must outlive the drawing. `log` defaults to
-  // SDL_Log.
-  SdlDrawing(SDL_Renderer* renderer, const AssetReader& assets, Log log = {});
+  // The renderer and assets must outlive the drawing. Bad files are
+  // reported to `log` (the front end's OS log).
+  SdlDrawing(SDL_Renderer* renderer, const AssetReader& assets, ProblemReport log = {});
   ~SdlDrawing() override;
   SdlDrawing(const SdlDrawing&) = delete;
   SdlDrawing& operator=(const SdlDrawing&) = delete;
@@ -120,7 +120,7 @@ class SdlDrawing : public DrawingService, public OverlayCanvas {
 
   SDL_Renderer* renderer_;
   const AssetReader& assets_;
-  Log log_;
+  ProblemReport log_;
   ViewTransform room_, display_;
   int display_w_ = 0, display_h_ = 0;
   std::string font_bytes_;  // TTF_OpenFontRW reads from it while a font is open

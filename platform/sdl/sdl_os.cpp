@@ -27,13 +27,13 @@ void SdlOs::set_power_saving(bool enabled) {
 
 void SdlOs::open_url(std::string_view url) {
   const std::string owned(url);
-  if (SDL_OpenURL(owned.c_str()) != 0) SDL_Log("open %s: %s", owned.c_str(), SDL_GetError());
+  if (SDL_OpenURL(owned.c_str()) != 0) log("open " + owned + ": " + SDL_GetError());
 }
 
 void SdlOs::share(std::string_view text) {
   const std::string owned(text);
   if (SDL_SetClipboardText(owned.c_str()) != 0) {
-    SDL_Log("clipboard: %s", SDL_GetError());
+    log(std::string("clipboard: ") + SDL_GetError());
     return;
   }
   toast_.show("Copied to clipboard", seconds());
