@@ -130,16 +130,21 @@ void PlayerControl::move_knob(const InputState& input) {
   if (f_.a0 == 1) {
     f_.btn = std::clamp(input.pointer_x, f_.x_bar, f_.x_bar + kBarLength);
     const double target = f_.length * p;
+    // `position` stays as this frame read it, so the elapsed time follows a
+    // seek one frame later. A seek into the last whole second ends the track
+    // here: the looping playback would wrap to the top before the next frame
+    // could see it there.
+    bool sought_to_end = false;
     if (f_.mouse_hspeed != 0) {
       if (target != 0) {
         audio_.set_position(f_.snd, target);
-        f_.position = audio_.position(f_.snd);  // the end rule sees where the drag went
+        sought_to_end = std::floor(target) >= std::floor(f_.length);
       } else {
         restart_from_top();
         f_.a0 = 0;
       }
     }
-    if (at_end()) {
+    if (at_end() || sought_to_end) {
       f_.snd = whole();
       audio_.set_position(f_.snd, 0);
       audio_.stop(f_.snd);

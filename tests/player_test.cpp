@@ -246,6 +246,23 @@ TEST_F(PlayerTest, APressOnTheBarSeeks) {
   EXPECT_EQ(player().a0, 0);
 }
 
+// The frame of a press on the bar draws the elapsed time as the frame read it
+// before the seek; the next frame draws where the seek went.
+TEST_F(PlayerTest, APressOnTheBarDrawsTheNewTimeFromTheNextFrame) {
+  const auto elapsed_drawn = [this] {
+    for (const DrawOp& op : h_.app().drawing().ops()) {
+      if (op.kind == DrawOp::Kind::text && op.x1 == kBarLeft - 50) return op.text;
+    }
+    return std::string("(none)");
+  };
+  first_frame();
+  h_.press_at(kBarLeft + 90, kBarY);  // half of 3.5 s
+  EXPECT_EQ(elapsed_drawn(), "00:00");
+  EXPECT_LT(player().position, 0.1);
+  move(kBarLeft + 90, kBarY);
+  EXPECT_EQ(elapsed_drawn(), "00:01");
+}
+
 TEST_F(PlayerTest, APressAtTheLeftEndRestartsEvenWhilePaused) {
   first_frame();
   h_.frames(60);
