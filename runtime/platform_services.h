@@ -62,10 +62,14 @@ class OsService {
   virtual std::string platform() const = 0;
   bool on_phone() const { return is_phone_platform(platform()); }
   virtual void set_power_saving(bool enabled) = 0;
+  // Opening a page, sharing and ending the app may first ask a grown-up
+  // (the desktop and the web page do): then they happen later, or never.
   virtual void open_url(std::string_view url) = 0;
   virtual void share(std::string_view text) = 0;
   virtual void log(std::string_view line) = 0;
-  virtual void exit_app() = 0;
+  // True when the app ends at once; false when the platform asks a grown-up
+  // first and, once answered, ends the app itself.
+  virtual bool exit_app() = 0;
 };
 
 // An asynchronous notification: a key-value record (numbers stay numbers).

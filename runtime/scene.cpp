@@ -209,9 +209,11 @@ void Scene::goto_room(std::string_view name) {
 
 void Scene::end_app() {
   if (ended_) return;
+  // A platform that asks a grown-up first ends the app itself, if at all;
+  // meanwhile the scene goes on.
+  if (services_.os && !services_.os->exit_app()) return;
   ended_ = true;
   pending_room_.reset();
-  if (services_.os) services_.os->exit_app();
 }
 
 void Scene::stop_all_sound() {

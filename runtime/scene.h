@@ -20,7 +20,9 @@
 //   Elements of persistent kinds are the exception: they stay, and a layout
 //   does not place a second one of a persistent kind.
 // - Ending the app stops the loop when the current handler returns; no
-//   room-end handler runs and later frames do nothing.
+//   room-end handler runs and later frames do nothing. When the OS service
+//   defers the end (it asks a grown-up first), the scene goes on as if
+//   nothing was asked, and the front end ends the app itself once answered.
 #pragma once
 
 #include <cstdint>

@@ -324,6 +324,36 @@ TEST_F(RuntimeTest, EndingTheAppStopsEverythingWithoutRoomEndHandlers) {
   EXPECT_TRUE(events_.empty());
 }
 
+// An OS that asks a grown-up first: the scene goes on, rooms still change,
+// and asking again asks the OS again.
+TEST(RuntimeEndTest, AnEndTheOsDefersLeavesTheSceneRunning) {
+  struct DeferringOs : RecordingOs {
+    int asked = 0;
+    bool exit_app() override {
+      ++asked;
+      return false;
+    }
+  } os;
+  RecordingDrawing drawing;
+  ScriptedInput input;
+  Scene scene({nullptr, &drawing, &input, nullptr, &os, nullptr}, {});
+  ElementKind counter;
+  counter.name = "counter";
+  int steps = 0;
+  counter.on_step = [&](Scene&, Instance&) { ++steps; };
+  counter.on_create = [](Scene& s, Instance&) { s.end_app(); };
+  scene.add_kind(std::move(counter));
+  scene.add_room({"only", {{"counter", 0, 0}}});
+  scene.start("only");
+  EXPECT_EQ(os.asked, 1);
+  scene.run_frame();
+  EXPECT_FALSE(scene.ended());
+  EXPECT_EQ(steps, 1);
+  scene.goto_room("only");  // its creation asks again
+  EXPECT_EQ(os.asked, 2);
+  EXPECT_EQ(scene.room(), "only");
+}
+
 // A name that does not resolve is a programming error, found by one check at
 // start-up: never a silent skip, never a read out of bounds.
 TEST_F(RuntimeTest, NamesThatDoNotResolveAreFoundAtStartUp) {

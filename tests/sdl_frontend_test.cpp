@@ -430,14 +430,6 @@ TEST(SdlInputTest, MouseTouchAndKeysDriveTheOnePointer) {
        0,
        0},
       {"finger", {finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f)}, true, false, false, 240, 190},
-      {"second finger",
-       {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 8, 0, 0),
-        finger(SDL_FINGERUP, 8, 0, 0)},
-       true,
-       false,
-       false,
-       240,
-       380},
       {"finger lifts",
        {finger(SDL_FINGERDOWN, 7, 0, 0), finger(SDL_FINGERUP, 7, 0.25f, 0.5f)},
        true,
@@ -471,6 +463,27 @@ TEST(SdlInputTest, MouseTouchAndKeysDriveTheOnePointer) {
     const InputState next = input.sample();  // edges last one frame
     EXPECT_FALSE(next.pressed || next.released || next.backspace);
   }
+}
+
+// A thumb resting on the screen: every later finger presses, frame after
+// frame, and the thumb's own lifting releases nothing.
+TEST(SdlInputTest, ARestingThumbBlocksNoTap) {
+  SdlInput input;
+  input.set_views({0.5, 0, 0}, {0.5, 0, 0}, 240, 380);
+  input.handle(finger(SDL_FINGERDOWN, 1, 0.05f, 0.9f));  // the thumb
+  EXPECT_TRUE(input.sample().pressed);
+  for (SDL_FingerID tap = 2; tap < 5; ++tap) {
+    input.handle(finger(SDL_FINGERDOWN, tap, 0.5f, 0.25f));
+    const InputState down = input.sample();
+    EXPECT_TRUE(down.pressed) << tap;
+    EXPECT_DOUBLE_EQ(down.pointer_x, 240);
+    EXPECT_DOUBLE_EQ(down.pointer_y, 190);
+    input.handle(finger(SDL_FINGERUP, tap, 0.5f, 0.25f));
+    EXPECT_TRUE(input.sample().released) << tap;
+  }
+  input.handle(finger(SDL_FINGERUP, 1, 0.05f, 0.9f));
+  const InputState lifted = input.sample();
+  EXPECT_FALSE(lifted.pressed || lifted.released);
 }
 
 TEST(SdlInputTest, InterceptorKeepsPressesFromTheApp) {

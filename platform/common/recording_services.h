@@ -29,7 +29,10 @@ class RecordingOs : public OsService {
   void open_url(std::string_view url) override { urls_.emplace_back(url); }
   void share(std::string_view text) override { shares_.emplace_back(text); }
   void log(std::string_view line) override { log_.emplace_back(line); }
-  void exit_app() override { exited_ = true; }
+  bool exit_app() override {
+    exited_ = true;
+    return true;
+  }
 
   bool power_saving() const { return power_saving_; }
   bool exited() const { return exited_; }

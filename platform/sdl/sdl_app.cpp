@@ -144,16 +144,46 @@ void SdlApp::build_scene() {
       metrics, [] { return SDL_GetTicks64() / 1000.0; }, ProblemReport::to_log(os_));
   drawing_ = std::make_unique<SdlDrawing>(renderer_, *assets_, ProblemReport::to_log(os_));
   input_.set_logging(options_.log_input);
-  input_.set_interceptor([this](PointerAction action, Point2 at) {
-    if (!ads_->holds_touches()) return false;
-    if (action == PointerAction::down) ads_->press(at.x, at.y);
-    if (action == PointerAction::back) ads_->back();
-    return true;
-  });
+  input_.set_interceptor([this](PointerAction action, Point2 at) { return intercept(action, at); });
+  os_.gate().set_display(metrics);
+  if (options_.log_input) os_.set_gate_listener([this](const GrownUpGate& g) { log_gate(g); });
   app_ = make_app({assets_.get(), &recorder_, &input_, display_.get(), &os_, ads_.get()},
                   AudioClock::device, kFps);
   device_ = std::make_unique<SdlAudioDevice>(app_.render, ProblemReport::to_log(os_));
   update_views();
+}
+
+bool SdlApp::intercept(PointerAction action, Point2 at) {
+  if (action == PointerAction::down) ripples_.add(at.x, at.y, SDL_GetTicks64() / 1000.0);
+  if (ads_->holds_touches()) {
+    if (action == PointerAction::down) ads_->press(at.x, at.y);
+    if (action == PointerAction::back) ads_->back();
+    return true;
+  }
+  GrownUpGate& gate = os_.gate();
+  if (!gate.is_open()) return false;
+  if (action == PointerAction::down) {
+    const GrownUpGate::Outcome outcome = gate.press(at.x, at.y);
+    if (options_.log_input && outcome == GrownUpGate::Outcome::passed) SDL_Log("gate: passed");
+    if (options_.log_input && outcome == GrownUpGate::Outcome::refused) SDL_Log("gate: closed");
+  }
+  if (action == PointerAction::back) {
+    gate.dismiss();
+    if (options_.log_input) SDL_Log("gate: closed");
+  }
+  return true;
+}
+
+// The question and where each key is in the window, for the window tests.
+void SdlApp::log_gate(const GrownUpGate& gate) const {
+  std::string keys;
+  for (int digit = 0; digit <= 9; ++digit) {
+    const Box k = gate.key(digit);
+    const Point2 c = display_to_window_.apply((k.left + k.right) / 2, (k.top + k.bottom) / 2);
+    keys += " " + std::to_string(digit) + "@" + std::to_string(std::lround(c.x)) + "," +
+            std::to_string(std::lround(c.y));
+  }
+  SDL_Log("gate: asked \"%s\"; keys%s", gate.question().c_str(), keys.c_str());
 }
 
 // The window may have been resized (or the phone turned): the display stays
@@ -179,6 +209,12 @@ void SdlApp::update_views() {
   const ViewTransform to_points{ow > 0 ? static_cast<double>(ww) / ow : 1, 0, 0};
   room_to_window_ = room.then(to_points);
   input_.set_views(room_to_window_, display.then(to_points), ww, wh);
+  os_.gate().set_display(m);
+  if (options_.log_input && display.then(to_points).scale != display_to_window_.scale) {
+    SDL_Log("input: room to window: scale %.4f offset %.2f,%.2f", room_to_window_.scale,
+            room_to_window_.dx, room_to_window_.dy);
+  }
+  display_to_window_ = display.then(to_points);
 }
 
 void SdlApp::handle(const SDL_Event& event) {
@@ -244,6 +280,8 @@ void SdlApp::draw_overlays() {
   if (!device_->has_device()) draw_no_sound_notice();
   ads_->draw(*drawing_);
   if (const auto toast = os_.toast()) draw_toast(*drawing_, display_->metrics(), *toast);
+  os_.gate().draw(*drawing_);
+  ripples_.draw(*drawing_, display_density(display_->metrics()), SDL_GetTicks64() / 1000.0);
 }
 
 bool SdlApp::OverlayPicture::operator==(const OverlayPicture& other) const {
@@ -251,11 +289,13 @@ bool SdlApp::OverlayPicture::operator==(const OverlayPicture& other) const {
     if (!a || !b) return !a && !b;
     return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
   };
-  return same_box(banner, other.banner) && covering == other.covering && toast == other.toast;
+  return same_box(banner, other.banner) && covering == other.covering && toast == other.toast &&
+         gate_open == other.gate_open && gate == other.gate && ripples == other.ripples;
 }
 
 SdlApp::OverlayPicture SdlApp::overlay_picture() const {
-  return {ads_->banner(), ads_->covering(), os_.toast()};
+  return {ads_->banner(),       ads_->covering(),     os_.toast(),
+          os_.gate().is_open(), os_.gate().picture(), ripples_.picture(SDL_GetTicks64() / 1000.0)};
 }
 
 // The scene has drawn its frame into the recorder; it reaches the screen

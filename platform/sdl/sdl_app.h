@@ -17,6 +17,7 @@
 #include "platform/common/recording_drawing.h"
 #include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
+#include "platform/common/touch_ripple.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_drawing.h"
@@ -80,6 +81,11 @@ class SdlApp {
   void wait_in_background();
   void handle(const SDL_Event& event);
   void draw_overlays();
+  // A pointer action at display pixels, before the app sees it: a ripple
+  // where a finger lands; the interstitial or the grown-up gate, when up,
+  // take it. True when the app must not see it.
+  bool intercept(PointerAction action, Point2 at);
+  void log_gate(const GrownUpGate& gate) const;
   void draw_no_sound_notice();
 
   // What a frame's end did with its picture.
@@ -98,6 +104,9 @@ class SdlApp {
     std::optional<Box> banner;
     bool covering = false;
     std::optional<std::string> toast;
+    bool gate_open = false;
+    std::uint64_t gate = 0;
+    std::vector<int> ripples;
     bool operator==(const OverlayPicture& other) const;
   };
   OverlayPicture overlay_picture() const;
@@ -127,6 +136,8 @@ class SdlApp {
   OverlayPicture shown_overlay_;
   ViewTransform shown_room_, shown_display_;
   ViewTransform room_to_window_;
+  ViewTransform display_to_window_;  // display pixels to window points
+  TouchRipples ripples_;
   App app_;
   std::unique_ptr<SdlAudioDevice> device_;  // after app_: stops before the mixer goes
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numbers>
 #include <thread>
 
 #include "platform/common/pixel_span.h"
@@ -194,6 +195,33 @@ void SdlDrawing::display_rect(double x1, double y1, double x2, double y2, Rgb co
                               double alpha) {
   const Point2 a = display_.apply(x1, y1), b = display_.apply(x2, y2);
   output_rect(a.x, a.y, b.x, b.y, colour, alpha);
+}
+
+// A fan of triangles about the centre, fine enough that its edge looks round
+// at a finger's size.
+void SdlDrawing::display_disc(double cx, double cy, double radius, Rgb colour, double alpha) {
+  constexpr int kSegments = 40;
+  const Point2 c = display_.apply(cx, cy);
+  const double r = radius * display_.scale;
+  if (!(r > 0)) return;
+  const SDL_Color tint{colour.r, colour.g, colour.b, alpha_byte(alpha)};
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(3 * kSegments);
+  auto rim = [&](int i) {
+    const double a = 2 * std::numbers::pi * i / kSegments;
+    return SDL_Vertex{
+        {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y + r * std::sin(a))},
+        tint,
+        {0, 0}};
+  };
+  for (int i = 0; i < kSegments; ++i) {
+    vertices.push_back({{static_cast<float>(c.x), static_cast<float>(c.y)}, tint, {0, 0}});
+    vertices.push_back(rim(i));
+    vertices.push_back(rim(i + 1));
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
 }
 
 // Every font name the app uses ("font0", "default") is the one TTF, sized so

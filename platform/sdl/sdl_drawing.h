@@ -74,8 +74,10 @@ class SdlDrawing : public DrawingService, public OverlayCanvas {
   // screen's first frame would otherwise rasterise them one after another.
   void rasterise_ahead(const std::vector<std::pair<const Sprite*, int>>& sprites);
 
-  // Overlays over the app (banner, interstitial, toast), in display pixels.
+  // Overlays over the app (banner, interstitial, toast, gate, ripples), in
+  // display pixels.
   void display_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha) override;
+  void display_disc(double cx, double cy, double radius, Rgb colour, double alpha) override;
   void display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
                     HAlign halign, VAlign valign) override;
 

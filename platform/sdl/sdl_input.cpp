@@ -40,7 +40,8 @@ void SdlInput::handle(const SDL_Event& e) {
       act(PointerAction::move, e.motion.x, e.motion.y);
       return;
     case SDL_FINGERDOWN:
-      if (finger_down_) return;  // a second finger does not press again
+      // The newest finger is the pointer: a thumb resting on the screen
+      // blocks nothing, and its lifting later releases nothing.
       finger_down_ = true;
       finger_ = e.tfinger.fingerId;
       act(PointerAction::down, e.tfinger.x * window_w_, e.tfinger.y * window_h_);

@@ -1,6 +1,6 @@
 // Mouse, touch and keys into the one pointer the app knows, in room units.
 // Each touch counts once: SDL's touch-to-mouse events are ignored and the
-// first finger down drives the pointer until it lifts.
+// newest finger down drives the pointer until it lifts or another lands.
 #pragma once
 
 #include <SDL_events.h>

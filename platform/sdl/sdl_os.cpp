@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <random>
+
 namespace vq {
 
 namespace {
@@ -9,6 +11,14 @@ double seconds() {
   return SDL_GetTicks64() / 1000.0;
 }
 }  // namespace
+
+// The display is set by the app once it knows it.
+SdlOs::SdlOs() : gate_({1080, 2340, 420}, std::random_device{}()) {}
+
+void SdlOs::ask_grown_up(GrownUpGate::Action action) {
+  gate_.ask(std::move(action));
+  if (gate_listener_) gate_listener_(gate_);
+}
 
 std::string SdlOs::platform() const {
   return SDL_GetPlatform();
@@ -26,17 +36,25 @@ void SdlOs::set_power_saving(bool enabled) {
 }
 
 void SdlOs::open_url(std::string_view url) {
-  const std::string owned(url);
-  if (SDL_OpenURL(owned.c_str()) != 0) log("open " + owned + ": " + SDL_GetError());
+  ask_grown_up([this, owned = std::string(url)] {
+    if (SDL_OpenURL(owned.c_str()) != 0) log("open " + owned + ": " + SDL_GetError());
+  });
 }
 
 void SdlOs::share(std::string_view text) {
-  const std::string owned(text);
-  if (SDL_SetClipboardText(owned.c_str()) != 0) {
-    log(std::string("clipboard: ") + SDL_GetError());
-    return;
-  }
-  toast_.show("Copied to clipboard", seconds());
+  ask_grown_up([this, owned = std::string(text)] {
+    if (SDL_SetClipboardText(owned.c_str()) != 0) {
+      log(std::string("clipboard: ") + SDL_GetError());
+      return;
+    }
+    log("share: copied to the clipboard");
+    toast_.show("Copied to clipboard", seconds());
+  });
+}
+
+bool SdlOs::exit_app() {
+  ask_grown_up([this] { quit_ = true; });
+  return false;
 }
 
 void SdlOs::log(std::string_view line) {

@@ -13,6 +13,9 @@ EM_JS(void, js_begin_paint, (int w, int h, int r, int g, int b), {
 EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int r, int g, int b, double a), {
   Module.valquenPage.fillRect(x, y, w, h, r, g, b, a);
 });
+EM_JS(void, js_fill_circle, (double x, double y, double radius, int r, int g, int b, double a), {
+  Module.valquenPage.fillCircle(x, y, radius, r, g, b, a);
+});
 EM_JS(void, js_draw_picture, (const char* path, int len, double x, double y, double w, double h,
                                double angle, double px, double py, double a), {
   Module.valquenPage.drawPicture(UTF8ToString(path, len), x, y, w, h, angle, px, py, a);
@@ -74,6 +77,10 @@ void begin_paint(int width, int height, Rgb background) {
 
 void fill_rect(double left, double top, double width, double height, Rgb colour, double alpha) {
   js_fill_rect(left, top, width, height, colour.r, colour.g, colour.b, alpha);
+}
+
+void fill_circle(double cx, double cy, double radius, Rgb colour, double alpha) {
+  js_fill_circle(cx, cy, radius, colour.r, colour.g, colour.b, alpha);
 }
 
 void draw_picture(std::string_view path, double left, double top, double width, double height,

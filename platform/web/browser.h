@@ -15,6 +15,7 @@ namespace vq::browser {
 // Drawing on the page's canvas, in canvas (device) pixels.
 void begin_paint(int width, int height, Rgb background);
 void fill_rect(double left, double top, double width, double height, Rgb colour, double alpha);
+void fill_circle(double cx, double cy, double radius, Rgb colour, double alpha);
 // The sprite picture at `path` (an asset path) with its top-left corner at
 // (left, top), turned by `angle` degrees counter-clockwise about the point
 // (pivot_x, pivot_y) measured from that corner.

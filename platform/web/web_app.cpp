@@ -23,7 +23,7 @@ DisplayMetrics page_display(double page_width, double page_height, double pixel_
 WebApp::WebApp(const WebOptions& options)
     : options_(options),
       display_(page_display(options.page_width, options.page_height, options.pixel_ratio)),
-      os_([this] { return now(); }),
+      os_([this] { return now(); }, display_.metrics()),
       pacer_({kWebFps, kRestHeartbeatSeconds, -1}) {
   // A stepped page holds the ads' clock still: an interstitial never
   // finishes loading, as in valquen-sim, where none ever does.
@@ -31,11 +31,8 @@ WebApp::WebApp(const WebOptions& options)
       display_.metrics(), [this] { return options_.stepped ? 0.0 : now(); },
       [](std::string_view line) { browser::log(line); });
   ads_ = std::make_unique<WebAds>(*simulated_ads_, display_.metrics());
-  input_.set_interceptor([this](WebInput::Action action, Point2 at) {
-    if (!simulated_ads_->holds_touches()) return false;
-    if (action == WebInput::Action::down) simulated_ads_->press(at.x, at.y);
-    return true;
-  });
+  input_.set_interceptor(
+      [this](WebInput::Action action, Point2 at) { return intercept(action, at); });
   const AudioWrapper wrap = [this](std::unique_ptr<AudioService> mixer, AudioRender render) {
     auto audio = std::make_unique<WebAudio>(std::move(mixer), std::move(render));
     audio_ = audio.get();
@@ -44,6 +41,21 @@ WebApp::WebApp(const WebOptions& options)
   app_ = make_app({&assets_, &drawing_, &input_, &display_, &os_, ads_.get()}, AudioClock::device,
                   kWebFps, wrap);
   update_views();
+}
+
+// A ripple where a finger lands; the interstitial, or else the grown-up
+// gate, when up, takes the press. The gate's last right digit runs its
+// action here, inside the page's pointer event, as a new tab and sharing
+// need.
+bool WebApp::intercept(WebInput::Action action, Point2 at) {
+  if (action == WebInput::Action::down) ripples_.add(at.x, at.y, now());
+  if (simulated_ads_->holds_touches()) {
+    if (action == WebInput::Action::down) simulated_ads_->press(at.x, at.y);
+    return true;
+  }
+  if (!os_.gate().is_open()) return false;
+  if (action == WebInput::Action::down) os_.gate().press(at.x, at.y);
+  return true;
 }
 
 void WebApp::start() {
@@ -69,19 +81,22 @@ void WebApp::resize(double page_width, double page_height, double pixel_ratio) {
   options_.page_height = page_height;
   options_.pixel_ratio = pixel_ratio;
   display_.set(page_display(page_width, page_height, pixel_ratio));
+  os_.gate().set_display(display_.metrics());
   update_views();
 }
 
 void WebApp::back() {
   if (simulated_ads_->covering()) {
     simulated_ads_->back();
+  } else if (os_.gate().is_open()) {
+    os_.gate().dismiss();
   } else {
     input_.back();
   }
 }
 
 bool WebApp::ended() const {
-  return app_.scene->ended() || os_.exited();
+  return app_.scene->ended() || os_.left();
 }
 
 // Runs a frame and paints it if it changed, as often as PaintPace lets a
@@ -94,6 +109,8 @@ bool WebApp::run_frame() {
   drawing_.begin_overlays();
   simulated_ads_->draw(drawing_);
   if (const auto toast = os_.toast()) draw_toast(drawing_, display_.metrics(), *toast);
+  os_.gate().draw(drawing_);
+  ripples_.draw(drawing_, display_density(display_.metrics()), now());
   if (!drawing_.changed()) return false;
   if (!options_.stepped && !paint_pace_.may_paint(frame)) return true;
   paint_pace_.painted(frame);
@@ -135,6 +152,12 @@ bool WebApp::step(int count) {
 std::string WebApp::dump_json() const {
   return scenario_dump({*app_.scene, *app_.audio, drawing_.ops(), os_.urls(), os_.shares(),
                         os_.log_lines(), ads_->calls()});
+}
+
+Point2 WebApp::gate_key_on_page(int digit) const {
+  const Box key = os_.gate().key(digit);
+  const double ratio = options_.pixel_ratio > 0 ? options_.pixel_ratio : 1;
+  return {(key.left + key.right) / 2 / ratio, (key.top + key.bottom) / 2 / ratio};
 }
 
 std::optional<double> WebApp::next_timer() const {

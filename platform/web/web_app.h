@@ -11,6 +11,7 @@
 #include "platform/common/frame_pacer.h"
 #include "platform/common/paint_pace.h"
 #include "platform/common/simulated_ads.h"
+#include "platform/common/touch_ripple.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_drawing.h"
 #include "platform/web/web_services.h"
@@ -54,12 +55,19 @@ class WebApp {
   // loading) whether or not anything else happens; nothing when none is set.
   std::optional<double> next_timer() const;
   std::string dump_json() const;
+  // The grown-up gate's question ("" while closed) and the centre of a key
+  // in page (CSS) pixels: for the browser test.
+  std::string gate_question() const { return os_.gate().question(); }
+  Point2 gate_key_on_page(int digit) const;
   // "WxH@DPI", the display as valquen-sim's --display takes it.
   std::string display_profile() const;
 
  private:
   bool run_frame();  // true if it painted or has a change to paint
   bool busy(bool painted) const;
+  // A pointer action at canvas pixels before the app sees it (see
+  // WebInput::Interceptor).
+  bool intercept(WebInput::Action action, Point2 at);
   void update_views();
   double now() const;
 
@@ -71,6 +79,7 @@ class WebApp {
   WebOs os_;
   std::unique_ptr<SimulatedAds> simulated_ads_;
   std::unique_ptr<WebAds> ads_;
+  TouchRipples ripples_;
   WebAudio* audio_ = nullptr;  // owned by app_
   App app_;
   FramePacer pacer_;

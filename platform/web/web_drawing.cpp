@@ -28,7 +28,16 @@ void WebDrawing::display_rect(double x1, double y1, double x2, double y2, Rgb co
   op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
   op.rgb = colour;
   op.alpha = alpha;
-  overlays_.push_back({op, 0});
+  overlays_.push_back({op, 0, 0});
+}
+
+void WebDrawing::display_disc(double cx, double cy, double radius, Rgb colour, double alpha) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::rect;
+  op.x1 = cx, op.y1 = cy;
+  op.rgb = colour;
+  op.alpha = alpha;
+  overlays_.push_back({op, 0, radius});
 }
 
 void WebDrawing::display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
@@ -40,7 +49,7 @@ void WebDrawing::display_text(double x, double y, std::string_view text, Rgb col
   op.text = text;
   op.halign = halign;
   op.valign = valign;
-  overlays_.push_back({op, size_px});
+  overlays_.push_back({op, size_px, 0});
 }
 
 bool WebDrawing::changed() const {
@@ -53,7 +62,9 @@ bool WebDrawing::paint_if_changed() {
   for (const DrawOp& op : ops()) paint_op(op);
   for (const Overlay& overlay : overlays_) {
     const DrawOp& op = overlay.op;
-    if (op.kind == DrawOp::Kind::rect) {
+    if (overlay.radius > 0) {
+      browser::fill_circle(op.x1, op.y1, overlay.radius, op.rgb, op.alpha);
+    } else if (op.kind == DrawOp::Kind::rect) {
       paint_rect(op.x1, op.y1, op.x2, op.y2, op.rgb, op.alpha);
     } else {
       browser::draw_text(op.text, op.x1, op.y1, op.rgb, 1, overlay.text_size, 0, op.halign,

@@ -21,10 +21,11 @@ class WebDrawing : public RecordingDrawing, public OverlayCanvas {
   void set_view(ViewTransform room, int width, int height);
   const ViewTransform& room_view() const { return room_; }
 
-  // Overlays (banner, interstitial, notes) are drawn after the frame, in
+  // Overlays (banner, interstitial, notes, gate, ripples) are drawn after the frame, in
   // canvas pixels, and kept apart from the app's own records.
   void begin_overlays() { overlays_.clear(); }
   void display_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha) override;
+  void display_disc(double cx, double cy, double radius, Rgb colour, double alpha) override;
   void display_text(double x, double y, std::string_view text, Rgb colour, double size_px,
                     HAlign halign, VAlign valign) override;
 
@@ -38,10 +39,12 @@ class WebDrawing : public RecordingDrawing, public OverlayCanvas {
   long paints() const { return paints_; }
 
  private:
-  // An overlay primitive in canvas pixels; text has its own size.
+  // An overlay primitive in canvas pixels; text has its own size, a disc
+  // its radius (a rect op centred on x1, y1).
   struct Overlay {
     DrawOp op;
     double text_size = 0;
+    double radius = 0;
     bool operator==(const Overlay&) const = default;
   };
   void paint_op(const DrawOp& op) const;

@@ -82,6 +82,17 @@ EMSCRIPTEN_KEEPALIVE double* vq_last_point() {
   point_out[0] = p.x, point_out[1] = p.y;
   return point_out;
 }
+// The grown-up gate's question, "" while it is closed.
+EMSCRIPTEN_KEEPALIVE const char* vq_gate_question() {
+  text_out = app->gate_question();
+  return text_out.c_str();
+}
+// The centre of the gate's key for `digit`, in page (CSS) pixels.
+EMSCRIPTEN_KEEPALIVE double* vq_gate_key(int digit) {
+  const vq::Point2 p = app->gate_key_on_page(digit);
+  point_out[0] = p.x, point_out[1] = p.y;
+  return point_out;
+}
 // Seconds until the next timer the screen changes at; -1 when none is set.
 EMSCRIPTEN_KEEPALIVE double vq_next_timer() {
   return app->next_timer().value_or(-1);

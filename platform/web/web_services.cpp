@@ -1,5 +1,7 @@
 #include "platform/web/web_services.h"
 
+#include <random>
+
 #include "platform/web/browser.h"
 
 namespace vq {
@@ -40,7 +42,10 @@ Point2 WebInput::to_page(double room_x, double room_y) const {
   return {canvas.x / ratio_, canvas.y / ratio_};
 }
 
-WebOs::WebOs(Clock clock) : RecordingOs(browser::platform()), clock_(std::move(clock)) {}
+WebOs::WebOs(Clock clock, DisplayMetrics display)
+    : RecordingOs(browser::platform()),
+      clock_(std::move(clock)),
+      gate_(display, std::random_device{}()) {}
 
 void WebOs::set_power_saving(bool enabled) {
   RecordingOs::set_power_saving(enabled);
@@ -49,12 +54,14 @@ void WebOs::set_power_saving(bool enabled) {
 
 void WebOs::open_url(std::string_view url) {
   RecordingOs::open_url(url);
-  browser::open_in_new_tab(url);
+  gate_.ask([owned = std::string(url)] { browser::open_in_new_tab(owned); });
 }
 
 void WebOs::share(std::string_view text) {
   RecordingOs::share(text);
-  if (!browser::share(text)) toast_.show("Copied to clipboard", clock_());
+  gate_.ask([this, owned = std::string(text)] {
+    if (!browser::share(owned)) toast_.show("Copied to clipboard", clock_());
+  });
 }
 
 void WebOs::log(std::string_view line) {
@@ -62,9 +69,13 @@ void WebOs::log(std::string_view line) {
   browser::log(line);
 }
 
-void WebOs::exit_app() {
+bool WebOs::exit_app() {
   RecordingOs::exit_app();
-  browser::say_goodbye();
+  gate_.ask([this] {
+    left_ = true;
+    browser::say_goodbye();
+  });
+  return false;
 }
 
 void WebAds::configure(bool child_directed, bool non_personalized) {

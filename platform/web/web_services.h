@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/grown_up_gate.h"
 #include "platform/common/pointer_queue.h"
 #include "platform/common/recording_services.h"
 #include "platform/common/simulated_ads.h"
@@ -22,7 +23,8 @@ class WebAssets : public AssetReader {
 };
 
 // Pointer events at page (CSS) pixels into the app's one pointer, in room
-// units. The page sends one pointer only: a second finger is ignored there.
+// units. The page sends the newest finger only: a finger that lands takes
+// the pointer over, and a resting one is ignored from then on.
 class WebInput : public InputService {
  public:
   enum class Action { down, move, up };
@@ -51,23 +53,33 @@ class WebInput : public InputService {
   Point2 last_;
 };
 
+// Opening a page, sharing and ending record the app's call at once, as the
+// headless services do, and happen once a grown-up has passed the gate.
 class WebOs : public RecordingOs {
  public:
   using Clock = std::function<double()>;
-  explicit WebOs(Clock clock);
+  WebOs(Clock clock, DisplayMetrics display);
   void set_power_saving(bool enabled) override;
+  // A new tab.
   void open_url(std::string_view url) override;
   // Web Share where the browser has it, else the clipboard and a note.
   void share(std::string_view text) override;
   void log(std::string_view line) override;
-  void exit_app() override;
+  // The page says goodbye.
+  bool exit_app() override;
 
+  GrownUpGate& gate() { return gate_; }
+  const GrownUpGate& gate() const { return gate_; }
+  // The gate was passed after the app asked to end.
+  bool left() const { return left_; }
   std::optional<std::string> toast() const { return toast_.at(clock_()); }
   std::optional<double> toast_ends() const { return toast_.ends(clock_()); }
 
  private:
   Clock clock_;
   Toast toast_;
+  GrownUpGate gate_;
+  bool left_ = false;
 };
 
 // The simulated ads behind the calls the headless ads record.

@@ -281,9 +281,18 @@ async function walkPhone(chromium, address, sim, phone) {
   }
 }
 
+// The words of the gate's question as digits: "... tap seven, two, five".
+const WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+function gateAnswer(gate) {
+  return gate.question.replace(/.*tap /, '').split(', ').map((word) => WORDS.indexOf(word));
+}
+
 // On the cover: a store link (a new tab), share (the Web Share sheet where
 // the browser has one, else the clipboard and a note saying so), then the
-// door: the goodbye screen.
+// door: the goodbye screen. Each first shows the grown-up gate, and nothing
+// is opened, shared or ended until its question is answered; a tap outside
+// or a wrong digit closes it with nothing done. The goodbye screen's button
+// starts the app again.
 async function shareAndLeave(chromium, address, phone) {
   const browser = await Browser.launch(chromium);
   try {
@@ -296,22 +305,65 @@ async function shareAndLeave(chromium, address, phone) {
       await touchTap(page, x, y);
       return true;
     };
-    // First, before any gesture: a store link opens in a new tab, asked for
-    // while the page is inside the tap's gesture (or the browser blocks it).
-    // The tab itself is not opened: it would take the page to the background.
-    await page.evaluate(`window.open = (url, target) => {
-      window.opened = {url, target, gesture: navigator.userActivation.isActive};
-      return null;
-    }`);
+    const gate = async () => page.evaluate('window.valquen.gate()');
+    const tapOutside = async () => touchTap(page, 4, 4);
+    const answer = async (what) => {
+      const shown = await gate();
+      if (!check(shown, `${what}: no gate`)) return;
+      for (const digit of gateAnswer(shown)) {
+        const [x, y] = shown.keys[digit];
+        await touchTap(page, x, y);
+      }
+      check(!(await gate()), `${what}: the gate stays after the answer`);
+    };
+    // A store link opens in a new tab, asked for while the page is inside
+    // the tap's gesture (or the browser blocks it). The tab itself is not
+    // opened: it would take the page to the background. Sharing is watched
+    // the same way.
+    await page.evaluate(`window.opened = [];
+      window.open = (url, target) => {
+        window.opened.push({url, target, gesture: navigator.userActivation.isActive});
+        return null;
+      };
+      window.shared = [];
+      if (navigator.share) navigator.share = (data) => { shared.push(data.text); return Promise.resolve(); };
+      if (navigator.clipboard)
+        navigator.clipboard.writeText = (text) => { shared.push(text); return Promise.resolve(); };`);
+    if (!(await tapKind('o_promo'))) return;
+    const shown = await gate();
+    check(shown && /^For grown-ups: tap [a-z]+, [a-z]+, [a-z]+$/.test(shown.question),
+          `store link: the gate asks ${JSON.stringify(shown && shown.question)}`);
+    if (process.env.VALQUEN_SHOTS) {
+      fs.writeFileSync(path.join(process.env.VALQUEN_SHOTS, `${phone.width}x${phone.height}-gate.png`),
+                       await page.screenshotPng());
+    }
+    check((await page.evaluate('window.opened.length')) === 0, 'store link: opened before the answer');
+    await tapOutside();
+    check(!(await gate()), 'a tap outside leaves the gate up');
+    check((await page.evaluate('window.opened.length')) === 0, 'a tap outside opened the store');
     if (!(await tapKind('o_promo'))) return;
     const urls = JSON.parse(await page.evaluate('window.valquen.dump()')).urls;
-    const opened = await page.evaluate('window.opened || null');
-    check(urls.length === 1 && opened && opened.url === urls[0] && opened.target === '_blank' &&
-          opened.gesture, `store link ${urls}: opened ${JSON.stringify(opened)}`);
+    await answer('store link');
+    const opened = await page.evaluate('window.opened');
+    check(urls.length === 2 && opened.length === 1 && opened[0].url === urls[0] &&
+          opened[0].target === '_blank' && opened[0].gesture,
+          `store link ${urls}: opened ${JSON.stringify(opened)}`);
+
     if (!(await tapKind('o_share'))) return;
+    const wrong = await gate();
+    if (check(wrong, 'share: no gate')) {
+      const [x, y] = wrong.keys[(gateAnswer(wrong)[0] + 1) % 10];
+      await touchTap(page, x, y);
+      check(!(await gate()), 'share: a wrong digit leaves the gate up');
+    }
+    check((await page.evaluate('window.shared.length')) === 0, 'share: shared before the answer');
+    if (!(await tapKind('o_share'))) return;
+    await answer('share');
     await page.evaluate('window.valquen.step(1)');
     const dump = JSON.parse(await page.evaluate('window.valquen.dump()'));
-    check(dump.shares.length === 1, `share: ${JSON.stringify(dump.shares)}`);
+    const shared = await page.evaluate('window.shared');
+    check(dump.shares.length === 2 && shared.length === 1 && shared[0] === dump.shares[0],
+          `share: ${JSON.stringify(dump.shares)}, shared ${JSON.stringify(shared)}`);
     if (!(await page.evaluate('!!navigator.share'))) {
       // The note: a dark pill three quarters of the way down the display.
       const png = decodePng(await page.screenshotPng());
@@ -319,11 +371,72 @@ async function shareAndLeave(chromium, address, phone) {
       const seen = pixel(png, png.width / 2 - 100 * d, png.height * 0.75 - 16 * d);
       check(seen.every((c) => c < 100), `share: no "Copied to clipboard" note (saw ${seen})`);
     }
+
     if (!(await tapKind('exit_game'))) return;
+    check(await gate(), 'the door: no gate');
+    await tapOutside();
+    await page.evaluate('window.valquen.step(5)');
+    check(!(await page.evaluate('window.valquen.ended()')), 'the door ended the app unanswered');
+    if (!(await tapKind('exit_game'))) return;
+    await answer('the door');
     const gone = await page.evaluate('[window.valquen.ended(), ' +
                                      '!document.getElementById("goodbye").hidden, ' +
                                      'window.valquen.audioState()]');
     check(gone[0] && gone[1], `the door: ended ${gone[0]}, goodbye screen shown ${gone[1]}`);
+    // The way back: the goodbye screen's button starts the app again.
+    const again = await page.evaluate(`(() => {
+      const b = document.getElementById('again').getBoundingClientRect();
+      return b.width > 0 ? [b.left + b.width / 2, b.top + b.height / 2] : null;
+    })()`);
+    if (check(again, 'the goodbye screen has no way back')) {
+      await page.send('Input.dispatchTouchEvent',
+                      {type: 'touchStart', touchPoints: [{x: again[0], y: again[1]}]});
+      await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      const back = await waitFor(async () => page.evaluate(
+          '(async () => { if (!window.valquen) return null; await window.valquen.ready;' +
+          ' return JSON.parse(window.valquen.dump()).room; })()').catch(() => null),
+                                 10000, 'the app again').catch(() => null);
+      check(back === 'cover', `the way back leads to ${back}`);
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+// A thumb resting on the screen blocks nothing: a second finger's tap on the
+// start button presses it, and the thumb's lifting presses nothing. Every
+// touch shows a ripple where it lands, gone a moment later.
+async function restingThumb(chromium, address, phone) {
+  const browser = await Browser.launch(chromium);
+  try {
+    const page = await openPhone(browser, phone, address + 'index.html?test&nosw');
+    const dump = JSON.parse(await page.evaluate('window.valquen.dump()'));
+    const box = newestBox(dump, 'o_main');
+    if (!check(box, 'no start button on the cover')) return;
+    const [sx, sy] = await page.evaluate(`window.valquen.toPage(${(box[0] + box[2]) / 2}, ` +
+                                         `${(box[1] + box[3]) / 2})`);
+    const thumb = {x: 20, y: phone.height * 0.45, id: 0};
+    const before = decodePng(await page.screenshotPng());
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [thumb]});
+    await page.evaluate('window.valquen.step(1)');
+    const rippled = decodePng(await page.screenshotPng());
+    const at = [thumb.x * phone.ratio, thumb.y * phone.ratio];
+    const was = pixel(before, ...at), now = pixel(rippled, ...at);
+    check(now.every((c, i) => c <= was[i] - 15), `no ripple under the thumb: ${was} -> ${now}`);
+    await page.evaluate('window.valquen.step(30)');
+    const gone = pixel(decodePng(await page.screenshotPng()), ...at);
+    check(near(gone, was, 2), `the ripple stays: ${was} -> ${gone}`);
+    await page.send('Input.dispatchTouchEvent',
+                    {type: 'touchStart', touchPoints: [thumb, {x: sx, y: sy, id: 1}]});
+    await page.evaluate('window.valquen.step(1)');
+    await page.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [thumb]});
+    await page.evaluate('window.valquen.step(1)');
+    let room = JSON.parse(await page.evaluate('window.valquen.dump()')).room;
+    check(room === 'room4', `a tap beside a resting thumb: in ${room}, expected room4`);
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await page.evaluate('window.valquen.step(30)');
+    room = JSON.parse(await page.evaluate('window.valquen.dump()')).room;
+    check(room === 'room4', `the thumb's lifting: in ${room}`);
   } finally {
     await browser.close();
   }
@@ -586,6 +699,7 @@ async function main() {
     for (const phone of PHONES) {
       await walkPhone(chromium, address, args.sim, phone);
       await shareAndLeave(chromium, address, phone);
+      await restingThumb(chromium, address, phone);
     }
     await ownClock(chromium, args.site, path.join(path.dirname(args.sim), 'sound-index'));
     const f = await figures(chromium, address, args.desktop);

@@ -101,6 +101,13 @@ const ValquenPage = (() => {
       ctx.fillStyle = rgb(r, g, b);
       ctx.fillRect(x, y, w, h);
     },
+    fillCircle(x, y, radius, r, g, b, a) {
+      ctx.globalAlpha = a;
+      ctx.fillStyle = rgb(r, g, b);
+      ctx.beginPath();
+      ctx.arc(x, y, radius, 0, 2 * Math.PI);
+      ctx.fill();
+    },
     drawPicture(path, x, y, w, h, angle, px, py, a) {
       const picture = rasterised(path, w, h);
       ctx.save();
@@ -287,9 +294,11 @@ const ValquenPage = (() => {
     }
   }
 
+  // The goodbye page's button starts the app again, from the cover.
   function sayGoodbye() {
     if (ended) return;
     ended = true;
+    document.getElementById('again').addEventListener('click', () => location.reload());
     document.getElementById('goodbye').hidden = false;
     canvas.hidden = true;
     keepScreenAwake(false);
@@ -357,9 +366,11 @@ const ValquenPage = (() => {
   // ---- input ----------------------------------------------------------------------
   const kDown = 0, kMove = 1, kUp = 2;
   function listen() {
+    // The newest finger is the pointer: one that lands takes it over, so a
+    // thumb resting on the screen blocks nothing; its lifting is ignored.
     canvas.addEventListener('pointerdown', (event) => {
       startAudio();
-      if (activePointer !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
       activePointer = event.pointerId;
       canvas.setPointerCapture(event.pointerId);
       M._vq_pointer(kDown, event.clientX, event.clientY);
@@ -518,6 +529,15 @@ const ValquenPage = (() => {
     audioLevel: () => ({peak: M._vq_audio_peak(), frames: M._vq_audio_frames(),
                         pulls: audio ? audio.pulls : 0}),
     paints: () => M._vq_paints(),
+    // The grown-up gate: its question and each digit's key in page pixels,
+    // or null while it is closed.
+    gate: () => {
+      const question = M.UTF8ToString(M._vq_gate_question());
+      if (!question) return null;
+      const keys = [];
+      for (let digit = 0; digit <= 9; ++digit) keys.push(point(M._vq_gate_key(digit)));
+      return {question, keys};
+    },
     ended: () => ended,
   };
   window.valquen = hook;
