@@ -1,0 +1,82 @@
+# Helpers for the window tests that walk the real valquen window on a
+# virtual X server, sourced with valquen, valquen-sim, log and work set:
+# start the app, wait for what it logs, tap places and kinds.
+#   . desktop_walk.sh
+
+# Starts valquen --device short with its input log; later taps need the window.
+start_app() {
+  for room in cover room4 rm_mainind; do room_dump "$room"; done
+  if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+  VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
+    "$valquen" --device short >"$log" 2>&1 &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
+  [ -n "$wid" ] || fail "no window appeared"
+  wait_for "input: room to window" 1
+  view=$(grep "input: room to window" "$log" | tail -n 1 |
+         sed 's/.*scale \([^ ]*\) offset \([^,]*\),\(.*\)$/\1 \2 \3/')
+  # The first frames may still be on their way when the window maps.
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    tap_room 240 30
+    [ "$(count 'input: press')" -ge 1 ] && break
+  done
+  wait_for "input: press" 1
+}
+
+fail() {
+  echo "$name: $1"
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+count() { grep -c "$1" "$log"; }
+
+# Waits until the log holds `want` lines matching the pattern.
+wait_for() {
+  for tick in $(seq 1 50); do
+    [ "$(count "$1")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "waited for $2 of '$1'; the log has $(count "$1")"
+}
+
+# A click at room units.
+tap_room() {
+  set -- $(echo "$1 $2 $view" | awk '{ printf "%d %d", $1 * $3 + $4, $2 * $3 + $5 }')
+  xdotool mousemove --window "$wid" "$1" "$2" click 1
+  sleep 0.3
+}
+
+# What ROOM places, from the scenario runner.
+room_dump() {
+  [ -s "$work/$1.json" ] && return
+  printf 'frame 1\ndump\n' > "$work/script"
+  "$sim" --display short --room "$1" "$work/script" > "$work/$1.json" || fail "sim failed"
+}
+
+# A click on the middle of KIND as ROOM places it.
+tap_kind() {
+  room_dump "$1"
+  tap_room $(python3 -c 'import json, sys
+d = json.loads(open(sys.argv[1]).readline())
+b = [e["box"] for e in d["elements"] if e["kind"] == sys.argv[2]][0]
+print((b[0] + b[2]) / 2, (b[1] + b[3]) / 2)' "$work/$1.json" "$2")
+}
+
+# Runs this script again inside a virtual X server, with a scratch folder,
+# and shows the app's log when it fails.
+run_inside_x() {
+  for tool in xvfb-run xdotool timeout python3; do
+    command -v "$tool" >/dev/null || { echo "$name: needs $tool"; exit 1; }
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  timeout 110 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$valquen" "$sim" \
+    "$work/log" "$work"
+  status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "--- valquen's output:"
+    cat "$work/log"
+  fi
+  exit "$status"
+}
