@@ -33,24 +33,34 @@ PACKAGES := cmake make pkg-config g++ clang clang-format libclang-rt-14-dev \
   test-fuzz test-release test-clang bench clean art
 .PHONY: build-tsan test-tsan
 
-# Installs the Debian packages in $(1) that are missing.
+# Installs the Debian packages in $(1) that are missing: as root, or through
+# sudo where it exists (it may ask for a password); otherwise prints the line
+# to run.
 define install_packages
 	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then as_root=""; \
+	  elif command -v sudo >/dev/null; then as_root=sudo; \
 	  else \
-	    echo "Missing packages. Run:"; echo "  sudo apt-get install --no-install-recommends$$missing"; \
+	    echo "Missing packages. Run as root:"; echo "  apt-get install --no-install-recommends$$missing"; \
 	    echo "then the same make command again."; exit 1; \
 	  fi; \
+	  echo "Installing:$$missing"; \
+	  { $$as_root apt-get update -qq && \
+	    $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; } || \
+	  { echo "Could not install them. Run as root:"; echo "  apt-get install --no-install-recommends$$missing"; \
+	    echo "then the same make command again."; exit 1; }; \
 	fi
 endef
 
+# `make test` also builds and walks the web page: its packages are checked
+# with the others, before anything is built.
+DEPS_PACKAGES = $(PACKAGES) $(if $(filter test,$(MAKECMDGOALS)),$(WEB_PACKAGES))
+
 deps:
-	$(call install_packages,$(PACKAGES))
+	$(call install_packages,$(DEPS_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALQUEN_WERROR=$(WERROR)
@@ -69,15 +79,19 @@ art: deps
 	bash tools/assets/check_sprites.sh
 
 # Builds only the app, quietly: the build's whole output goes to a log that
-# is shown only when the build fails.
+# is shown only when the build fails. Without a display the app says how to
+# run it on a virtual one (its exit status 1), and that is not a failure here.
 run: deps
 	@mkdir -p $(BUILD); log=$(BUILD)/run-build.log; \
 	echo "Building the app (output in $$log) ..."; \
 	{ cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALQUEN_WERROR=$(WERROR) && \
 	  cmake --build $(BUILD) -j $(JOBS) --target valquen; } > $$log 2>&1 || \
 	  { tail -n 40 $$log; echo "make run: the build failed; its whole output is in $$log" >&2; exit 1; }
-	@echo "Starting $(BUILD)/app/valquen --device $(DEVICE); close the window to quit."
-	@$(BUILD)/app/valquen --device $(DEVICE)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "Starting $(BUILD)/app/valquen --device $(DEVICE); close the window to quit."; \
+	fi; \
+	status=0; $(BUILD)/app/valquen --device $(DEVICE) || status=$$?; \
+	if [ $$status = 1 ]; then exit 0; fi; exit $$status
 
 # $(call ctest_logged,ENVIRONMENT,ARGUMENTS) in a build folder: ctest, its
 # output kept in ctest.log there for the summary at the end of `make test`.

@@ -1,5 +1,6 @@
 // Peak memory with the 70 app sounds loaded and one playing, against their
-// compressed size; and the wall time of loading them from the files.
+// compressed size; the wall time of loading them from the files; and the
+// largest song file, its size and length (the figures the docs quote).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,12 +61,24 @@ int main() {
   auto mixer = vq::audio::make_mixer(
       files, song_names(), [&](std::string_view) { ++bad; }, vq::audio::Drive::kFrameClock);
   const auto t1 = std::chrono::steady_clock::now();
+  const long song_bytes = files.total;  // before playing opens a song again
   const long loaded = status_kb("VmHWM:");
   mixer->start(0, 10, true);
   for (int i = 0; i < 60 * 30; ++i) mixer->frame_elapsed(1.0 / 60);  // 30 s of play
   const long playing = status_kb("VmHWM:");
-  std::printf("sounds: %d (%d bad), compressed: %.1f MB\n", mixer->sound_count(), bad,
-              files.total / 1e6);
+  std::printf("sounds: %d (%d bad), compressed: %.1f MB (%ld bytes)\n", mixer->sound_count(), bad,
+              song_bytes / 1e6, song_bytes);
+  vq::SoundId largest = vq::kNoSound;
+  std::uintmax_t largest_bytes = 0;
+  for (vq::SoundId id = 0; id < mixer->sound_count(); ++id) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(files.root / mixer->bank().get(id)->file, error);
+    if (!error && size > largest_bytes) largest = id, largest_bytes = size;
+  }
+  if (largest != vq::kNoSound) {
+    std::printf("largest song: %s, %ju bytes, %.1f s\n", mixer->bank().get(largest)->file.c_str(),
+                largest_bytes, mixer->length(largest));
+  }
   std::printf("load time: %.1f ms (file reads and headers)\n",
               std::chrono::duration<double, std::milli>(t1 - t0).count());
   std::printf("peak RSS: %.1f MB at start, %.1f MB loaded, %.1f MB after 30 s of one playing\n",

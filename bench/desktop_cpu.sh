@@ -33,11 +33,15 @@ SCRIPT
   "$sim" --display tall "$work/walk.txt" >"$work/dumps.jsonl" || exit 1
   # centre N KIND: the centre of KIND's press area in dump N (0-based).
   centre() {
-    sed -n "$(($1 + 1))p" "$work/dumps.jsonl" |
-      jq -r --arg k "$2" '[.elements[] | select(.kind == $k)] | last | .box |
-        "\((.[0] + .[2]) / 2) \((.[1] + .[3]) / 2)"'
+    sed -n "$(($1 + 1))p" "$work/dumps.jsonl" | python3 -c '
+import json, sys
+box = [e for e in json.load(sys.stdin)["elements"] if e["kind"] == sys.argv[1]][-1]["box"]
+print((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)' "$2"
   }
-  play=$(sed -n 5p "$work/dumps.jsonl" | jq -r '.players[0] | "\(.play_btn_x) \(.play_btn_y)"')
+  play=$(sed -n 5p "$work/dumps.jsonl" | python3 -c '
+import json, sys
+p = json.load(sys.stdin)["players"][0]
+print(p["play_btn_x"], p["play_btn_y"])')
 
   # cpu_ns PID: CPU time of every thread of PID so far.
   cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d", t }'; }
@@ -133,7 +137,7 @@ fi
 
 build=${1:-build}
 seconds=${2:-10}
-for tool in xvfb-run xdotool jq timeout awk; do
+for tool in xvfb-run xdotool python3 timeout awk; do
   command -v "$tool" >/dev/null || { echo "desktop_cpu: needs $tool" >&2; exit 1; }
 done
 for program in app/valquen tools/valquen-sim bench/sdl_idle_floor; do
