@@ -157,7 +157,10 @@ class CalmAdsTest : public ::testing::Test {
 TEST_F(CalmAdsTest, SixRoomChangesWithAnAdReadyShowOne) {
   frames(3 * 60);  // loaded
   ASSERT_EQ(ads_.interstitial_status(), "Ready");
+  // A few seconds in each room: long enough for any room's own load.
   for (const char* control : {"o_indo", "o_main", "o_indo", "o_main", "o_indo", "o_main"}) {
+    now_ += 5;
+    frames(1);
     tap(control);
   }
   EXPECT_EQ(shown_, 1);

@@ -86,7 +86,7 @@ void WebApp::resize(double page_width, double page_height, double pixel_ratio) {
 }
 
 void WebApp::back() {
-  if (simulated_ads_->covering()) {
+  if (simulated_ads_->holds_touches()) {
     simulated_ads_->back();
   } else if (os_.gate().is_open()) {
     os_.gate().dismiss();
