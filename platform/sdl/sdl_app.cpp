@@ -207,12 +207,14 @@ void SdlApp::update_views() {
   shown_room_ = room;
   shown_display_ = display;
   const ViewTransform to_points{ow > 0 ? static_cast<double>(ww) / ow : 1, 0, 0};
+  const ViewTransform room_before = room_to_window_;
   room_to_window_ = room.then(to_points);
   input_.set_views(room_to_window_, display.then(to_points), ww, wh);
   os_.gate().set_display(m);
-  if (options_.log_input && display.then(to_points).scale != display_to_window_.scale) {
+  if (options_.log_input && (!view_logged_ || moved(room_before, room_to_window_))) {
     SDL_Log("input: room to window: scale %.4f offset %.2f,%.2f", room_to_window_.scale,
             room_to_window_.dx, room_to_window_.dy);
+    view_logged_ = true;
   }
   display_to_window_ = display.then(to_points);
 }

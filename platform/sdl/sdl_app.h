@@ -137,6 +137,7 @@ class SdlApp {
   ViewTransform shown_room_, shown_display_;
   ViewTransform room_to_window_;
   ViewTransform display_to_window_;  // display pixels to window points
+  bool view_logged_ = false;         // the input log has the room's place
   TouchRipples ripples_;
   App app_;
   std::unique_ptr<SdlAudioDevice> device_;  // after app_: stops before the mixer goes
