@@ -14,11 +14,11 @@ void hapus_endog(Scene& scene);
 // the display class. The creation handler of the list buttons.
 void show_decorations(Scene& scene, const ScreenKinds& kinds);
 
-// Fills the figures' ids in `kinds`.
 // keep-awake: on a phone, switches the system's power saving off. The lists'
 // and the menu's buttons do it every frame.
 void keep_awake(Scene& scene);
 
+// Fills the figures' ids in `kinds`.
 void register_decorations(Scene& scene, ScreenKinds& kinds);
 
 }  // namespace vq

@@ -5,6 +5,9 @@
 namespace vq {
 
 namespace {
+// No phone's display is larger: a bigger number is a typo.
+constexpr int kMaxDisplayPx = 20000;
+
 bool parse_int(std::string_view text, int& out) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size();
@@ -24,8 +27,8 @@ std::optional<DisplayMetrics> parse_display_profile(std::string_view text) {
       !parse_int(text.substr(at + 1), dpi)) {
     return std::nullopt;
   }
-  if (m.width_px <= 0 || m.height_px <= 0 || dpi <= 0 || m.width_px > 20000 ||
-      m.height_px > 20000) {
+  if (m.width_px <= 0 || m.height_px <= 0 || dpi <= 0 || m.width_px > kMaxDisplayPx ||
+      m.height_px > kMaxDisplayPx) {
     return std::nullopt;
   }
   m.ydpi = dpi;
