@@ -211,6 +211,7 @@ bool read_head(ByteSource& source, Head& head, std::string& problem) {
   int headers = 0;
   bool ok = true;
   bool audio_page = false;  // a page after the headers
+  bool hole = false;
   std::int64_t accumulated = 0;
   long last_block = -1;
   for (bool more = true; more && ok;) {
@@ -219,7 +220,10 @@ bool read_head(ByteSource& source, Head& head, std::string& problem) {
       ogg_stream_pagein(&os, &page);
       ogg_packet packet;
       for (int r; ok && (r = ogg_stream_packetout(&os, &packet)) != 0;) {
-        if (r < 0) continue;  // a hole
+        if (r < 0) {  // a page missing (damaged): the start could not be placed
+          hole = true;
+          continue;
+        }
         if (headers < 3) {
           ok = vorbis_synthesis_headerin(&vi, &vc, &packet) == 0;
           ++headers;
@@ -244,7 +248,12 @@ bool read_head(ByteSource& source, Head& head, std::string& problem) {
     head.long_block = static_cast<int>(vorbis_info_blocksize(&vi, 1));
     head.pcm_offset = std::max<std::int64_t>(accumulated, 0);
   }
-  if (!ok || headers < 3) problem = pages.failed() ? "unreadable" : "not an Ogg Vorbis stream";
+  if (!ok || headers < 3) {
+    problem = pages.failed() ? "unreadable" : "not an Ogg Vorbis stream";
+  } else if (hole) {
+    // Its length would be counted from a later page: the song would end early.
+    problem = "damaged near its start (a page is missing)";
+  }
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
   ogg_stream_clear(&os);

@@ -160,6 +160,10 @@ std::unique_ptr<StbVorbisStream> StbVorbisStream::open(std::shared_ptr<const std
   s->info_ = {static_cast<int>(vi.sample_rate), vi.channels, frames};
   s->damaged_at_ = first_damaged_frame(*s->bytes_);
   if (s->damaged_at_ >= 0) s->damaged_at_ = std::max<std::int64_t>(s->damaged_at_ - s->start_, 0);
+  if (s->damaged_at_ == 0) {  // not one frame plays: as libvorbisfile finds, at once
+    problem = "damaged near its start (a page is missing)";
+    return nullptr;
+  }
   for (int c = 0; c < vi.channels; ++c) s->weights_.push_back(channel_weights(vi.channels, c));
   return s;
 }

@@ -704,6 +704,23 @@ TEST_F(AudioTest, TheMixStaysWithinFullScaleAndLoudSongsStillPlay) {
   for (std::size_t i = 0; i < std::size(samples); ++i) EXPECT_EQ(samples[i], want[i]) << i;
 }
 
+// A short song damaged in its first audio page: its length must not be
+// counted from the page after the damage (which made it a song of 1 s that
+// ended early). It is a bad asset from start-up, named once.
+TEST_F(AudioTest, ASongDamagedNearItsStartIsABadAssetNotAShorterSong) {
+  std::string bytes = test::encode_ogg(test::tone(3.5, 22050, 1), 1, 22050);
+  ASSERT_GT(bytes.size(), 4400u);
+  for (std::size_t i = 4000; i < 4400; ++i) bytes[i] ^= 0x5a;
+  const SoundId song = bank.add("damaged", bytes, "sounds/damaged.ogg");
+  make();
+  EXPECT_EQ(mixer->length(song), 0.0) << "known at start-up";
+  const AudioRef r = AudioRef::playback(song, mixer->start(song, 0, false));
+  for (int i = 0; i < 5 * 60 && mixer->is_playing(r); ++i) mixer->frame_elapsed(1.0 / 60);
+  EXPECT_EQ(mixer->length(song), 0.0);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].find("audio: sounds/damaged.ogg: damaged"), 0u) << logs[0];
+}
+
 TEST(PlausibleSamples, NaNInfinitiesAndFarBeyondFullScaleAreDamage) {
   const float inf = std::numeric_limits<float>::infinity();
   const struct {
