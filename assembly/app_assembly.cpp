@@ -24,8 +24,9 @@ namespace {
 // The catalogue's sounds, in track order.
 std::unique_ptr<audio::Mixer> make_mixer(const AssetReader& assets, const Catalogue& catalogue,
                                          const ProblemReport& report, AudioClock clock) {
-  const audio::Drive drive =
-      clock == AudioClock::frame ? audio::Drive::kFrameClock : audio::Drive::kExternal;
+  const audio::Drive drive = clock == AudioClock::frame    ? audio::Drive::kFrameClock
+                             : clock == AudioClock::device ? audio::Drive::kExternal
+                                                           : audio::Drive::kDeviceThread;
   return audio::make_mixer(assets, catalogue.asset_names(), report, drive);
 }
 
@@ -60,7 +61,7 @@ App make_app(const FrontEndServices& services, AudioClock clock, double fps,
 
   App app;
   std::unique_ptr<audio::Mixer> mixer = make_mixer(assets, catalogue, report, clock);
-  if (clock == AudioClock::device) {
+  if (clock != AudioClock::frame) {
     app.render = [raw = mixer.get()](float* stereo, int frames) { raw->render(stereo, frames); };
   }
   app.audio = std::move(mixer);

@@ -28,7 +28,11 @@ struct FrontEndServices {
 // Who moves the mixer's time forward.
 enum class AudioClock {
   frame,   // each frame mixes exactly its own share of time (headless runs)
-  device,  // a sound device pulls the mix through App::render
+  device,  // the frame loop pulls the mix through App::render, decoding as it mixes
+  // A sound device's own thread pulls the mix through App::render; the
+  // mixer decodes ahead on a thread of its own, so the device never waits
+  // on storage.
+  device_thread,
 };
 
 // Fills `frames` interleaved stereo frames at 44.1 kHz.
@@ -36,7 +40,7 @@ using AudioRender = std::function<void(float* stereo, int frames)>;
 
 struct App {
   std::unique_ptr<AudioService> audio;
-  // With AudioClock::device, what the sound device's callback calls; it
+  // With AudioClock::device or device_thread, what pulls the mix; it
   // mixes `audio`, so the device must stop before the app is destroyed.
   AudioRender render;
   // What the screens create and enter, by id.

@@ -1,12 +1,19 @@
 #include "audio/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace vq::audio {
 
 namespace {
 constexpr int kScratchFrames = 1024;
+// The decoder thread serves each voice this many slots a pass, so that a
+// voice waiting for a seek on slow storage is not behind another's long run.
+constexpr int kSlotsPerPass = 2;
+// How long the decoder thread sleeps when no voice needs anything: a small
+// part of what a feed holds.
+constexpr auto kDecoderIdle = std::chrono::milliseconds(2);
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 }  // namespace
 
@@ -33,13 +40,48 @@ Mixer::Mixer(SoundBank bank, Drive drive)
       drive_(drive),
       start_seconds_(bank_.count(), 0.0),
       decode_failed_(bank_.count(), 0),
-      failure_logged_(bank_.count(), 0) {
+      failure_logged_(bank_.count(), 0),
+      late_(bank_.count(), 0),
+      late_logged_(bank_.count(), 0) {
   voices_.reserve(2 * kVoiceLimit);
   incoming_.reserve(2 * kVoiceLimit);
   mixing_.reserve(2 * kVoiceLimit);
+  if (drive_ == Drive::kDeviceThread) decoder_ = std::thread([this] { decode_ahead(); });
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+  if (!decoder_.joinable()) return;
+  {
+    std::lock_guard lock(decode_mu_);
+    quit_ = true;
+  }
+  decode_wake_.notify_one();
+  decoder_.join();
+}
+
+// The decoder thread: restarts (seeks) first, then every voice a little
+// further ahead, reading and decoding without any lock.
+void Mixer::decode_ahead() {
+  std::vector<Voice*> voices;
+  for (;;) {
+    {
+      std::lock_guard lock(decode_mu_);
+      for (Voice* v : leaving_) std::erase(decoding_, v);
+      leaving_.clear();
+      if (quit_) return;
+      voices = decoding_;
+    }
+    bool worked = false;
+    for (Voice* v : voices) {
+      if (v->feed()->restart_pending()) worked |= v->feed()->produce(kSlotsPerPass);
+    }
+    for (Voice* v : voices) worked |= v->feed()->produce(kSlotsPerPass);
+    if (!worked) {
+      std::unique_lock lock(decode_mu_);
+      decode_wake_.wait_for(lock, kDecoderIdle, [this] { return quit_ || !leaving_.empty(); });
+    }
+  }
+}
 
 std::string Mixer::sound_name(SoundId sound) const {
   const Sound* s = bank_.get(sound);
@@ -87,8 +129,19 @@ PlaybackHandle Mixer::start(SoundId sound, int priority, bool loop) {
   // Opening and seeking decode a little: done before taking the lock.
   std::unique_ptr<SoundStream> stream = bank_.open_stream(sound);
   if (!stream || (from > 0 && !stream->seek(from))) return handle;
-  VoiceParams p{handle, sound, priority, loop, s->rate, s->frames, from};
+  const bool ahead = drive_ == Drive::kDeviceThread;
+  VoiceParams p{handle, sound, priority, loop, s->rate, s->frames, from, !ahead};
   auto voice = std::make_unique<Voice>(p, std::move(stream));
+  if (ahead && voice->feed()) {
+    // Its first blocks decoded here, so that it sounds at once; the decoder
+    // thread keeps it ahead from now on.
+    voice->feed()->produce(kSlotsPerPass);
+    {
+      std::lock_guard lock(decode_mu_);
+      decoding_.push_back(voice.get());
+    }
+    decode_wake_.notify_one();
+  }
   std::lock_guard lock(mu_);
   if (admit(priority)) {
     incoming_.push_back(voice.get());
@@ -145,7 +198,18 @@ void Mixer::pause(AudioRef ref) {
 
 void Mixer::resume(AudioRef ref) {
   std::lock_guard lock(mu_);
-  for_each_live(ref, [](Voice& v) { v.set_paused(false); });
+  for_each_live(ref, [this](Voice& v) {
+    if (v.paused()) decode_ahead_from(v, v.position());
+    v.set_paused(false);
+  });
+}
+
+// The samples a seek or a resume will want, asked of the decoder thread at
+// once rather than when the mixing side gets to it.
+void Mixer::decode_ahead_from(Voice& v, std::int64_t frame) {
+  if (!decoder_.joinable() || !v.feed()) return;
+  v.feed()->request(frame < v.params().frames ? frame : 0);  // a loop's end wraps
+  decode_wake_.notify_one();
 }
 
 bool Mixer::is_playing(AudioRef ref) const {
@@ -181,6 +245,7 @@ void Mixer::set_position(AudioRef ref, double seconds) {
   if (!v) return;
   const std::int64_t frame = to_frames(v->params().sound, seconds);
   if (frame < v->params().frames || v->params().loop) {
+    if (frame != v->position() && !v->paused()) decode_ahead_from(*v, frame);
     v->seek(frame);  // the end of a loop reads as the end; its next frame is the first
   } else {
     v->stop();  // a seek to the end ends the playback
@@ -228,6 +293,10 @@ void Mixer::render(float* stereo_out, int frames) {
   for (Voice* v : mixing_) {
     v->publish();
     if (v->decode_failed()) decode_failed_[v->params().sound] = 1;
+    if (const std::int64_t late = v->take_late_blocks(); late > 0) {
+      late_[v->params().sound] = 1;
+      late_blocks_ += late;
+    }
     if (v->done_mixing()) v->mark_finished();
   }
   std::erase_if(mixing_, [](const Voice* v) { return v->finished(); });
@@ -267,13 +336,29 @@ std::int64_t Mixer::frames_mixed() const {
   return frames_mixed_;
 }
 
-// Finished voices are freed here, on the frame loop, not on the mixing thread.
+std::int64_t Mixer::late_blocks() const {
+  std::lock_guard lock(mu_);
+  return late_blocks_;
+}
+
+// Finished voices are freed here, on the frame loop, not on the mixing
+// thread; one the decoder thread still keeps ahead is first let go by it.
 void Mixer::reap() {
   std::vector<std::unique_ptr<Voice>> dead;
   {
     std::lock_guard lock(mu_);
+    std::unique_lock decoding(decode_mu_, std::defer_lock);
+    if (decoder_.joinable()) decoding.lock();
     for (auto& v : voices_) {
-      if (v->finished()) dead.push_back(std::move(v));
+      if (!v->finished()) continue;
+      if (decoding.owns_lock() &&
+          std::find(decoding_.begin(), decoding_.end(), v.get()) != decoding_.end()) {
+        if (std::find(leaving_.begin(), leaving_.end(), v.get()) == leaving_.end()) {
+          leaving_.push_back(v.get());
+        }
+        continue;
+      }
+      dead.push_back(std::move(v));
     }
     std::erase(voices_, nullptr);
   }
@@ -291,6 +376,18 @@ void Mixer::flush_logs() {
     for (SoundId s : failed) failure_logged_[s] = 1;
   }
   for (SoundId s : failed) bank_.mark_bad(s, "damaged part way (decode error)");
+  std::vector<SoundId> late;
+  {
+    std::lock_guard lock(mu_);
+    for (SoundId s = 0; s < bank_.count(); ++s) {
+      if (late_[s] && !late_logged_[s]) late.push_back(s);
+    }
+    for (SoundId s : late) late_logged_[s] = 1;
+  }
+  for (SoundId s : late) {
+    bank_.log("audio: " + bank_.get(s)->file +
+              ": read too slowly from storage; silence played while it waited");
+  }
 }
 
 std::unique_ptr<Mixer> make_mixer(const AssetReader& assets, const std::vector<std::string>& names,

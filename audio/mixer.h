@@ -1,22 +1,32 @@
 // The audio service: playbacks of the sound bank's sounds, mixed in float to
 // 44.1 kHz stereo.
 //
-// Two ways to drive it:
+// Three ways to drive it:
 //  - Drive::kFrameClock (headless): frame_elapsed() mixes exactly the elapsed
-//    time into a scratch buffer and folds it into checksum().
-//  - Drive::kExternal: frame_elapsed() mixes nothing; a sound device callback,
-//    or a loop paced by a wall clock when there is no device, calls render().
+//    time into a scratch buffer and folds it into checksum(), decoding as it
+//    mixes: the same run gives the same samples.
+//  - Drive::kExternal: frame_elapsed() mixes nothing; the caller (a page's
+//    frame loop, a loop paced by a wall clock) calls render(), which decodes
+//    as it mixes.
+//  - Drive::kDeviceThread: as kExternal, for a sound device's callback:
+//    render() only mixes samples a decoder thread of the mixer's own has
+//    decoded ahead, so it never waits on a file read or a decoder seek. A
+//    voice whose samples are late plays silence for that block, at the same
+//    position (logged once per sound).
 // render() may run on its own thread while the frame loop makes every other
 // call. One lock guards what the two share, and neither holds it across file
 // reads, stream opening, decoding or a decoder seek: the frame loop opens and
 // destroys streams outside it, and render() takes the controls under it,
-// mixes without it, and reports back under it.
+// mixes without it, and reports back under it. The decoder thread takes
+// only its own lock, never across a read, and never the mixing lock.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "audio/frame_clock.h"
@@ -26,7 +36,7 @@
 
 namespace vq::audio {
 
-enum class Drive { kFrameClock, kExternal };
+enum class Drive { kFrameClock, kExternal, kDeviceThread };
 
 inline constexpr int kVoiceLimit = 32;
 
@@ -66,6 +76,8 @@ class Mixer : public AudioService {
   // FNV-1a of the int16 samples frame_elapsed() has mixed so far.
   std::uint64_t checksum() const;
   std::int64_t frames_mixed() const;
+  // Blocks mixed as silence because a voice's samples were late, all voices.
+  std::int64_t late_blocks() const;
   const SoundBank& bank() const { return bank_; }
 
  private:
@@ -75,6 +87,8 @@ class Mixer : public AudioService {
   bool admit(int priority);
   void reap();
   void flush_logs();
+  void decode_ahead();
+  void decode_ahead_from(Voice& v, std::int64_t frame);
   std::int64_t to_frames(SoundId sound, double seconds) const;
   double clamp_seconds(SoundId sound, double seconds) const;
   double to_seconds(SoundId sound, std::int64_t frames) const;
@@ -88,12 +102,23 @@ class Mixer : public AudioService {
   std::vector<double> start_seconds_;           // per sound, clamped to its length
   std::vector<char> decode_failed_;             // per sound, set while mixing
   std::vector<char> failure_logged_;            // per sound, frame loop only
+  std::vector<char> late_;                      // per sound, set while mixing
+  std::vector<char> late_logged_;               // per sound, frame loop only
+  std::int64_t late_blocks_ = 0;
   PlaybackHandle next_handle_ = 1;
   std::int64_t frames_mixed_ = 0;
   std::uint64_t checksum_ = 0xcbf29ce484222325ull;
   FrameClock frame_clock_;  // what frame_elapsed() mixes
   std::vector<float> scratch_;
   std::vector<std::int16_t> scratch16_;
+  // Drive::kDeviceThread: the voices the decoder thread keeps ahead. A voice
+  // leaves the list (and may be destroyed) only once the thread has let go.
+  std::mutex decode_mu_;
+  std::condition_variable decode_wake_;
+  std::vector<Voice*> decoding_;  // under decode_mu_
+  std::vector<Voice*> leaving_;   // under decode_mu_: finished, to drop from decoding_
+  bool quit_ = false;             // under decode_mu_
+  std::thread decoder_;
 };
 
 // A mixer of the sounds `names` from "sounds/NAME.ogg" (SoundId 0, 1, ... in

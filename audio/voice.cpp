@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace vq::audio {
 
@@ -11,31 +12,35 @@ constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // Output frames mixed per step of the resampler's bookkeeping: at the highest
 // source rate their source frames still fit the buffer.
 constexpr int kResampleChunk = 512;
+// The most a block waits to have decoded before it mixes: half of what a
+// feed holds (a device asks for far less).
+constexpr std::int64_t kFeedReadyLimit = VoiceFeed::kSlots * VoiceFeed::kSlotFrames / 2;
 }  // namespace
 
-Voice::Voice(const VoiceParams& p, std::unique_ptr<SoundStream> stream)
-    : p_(p), stream_(std::move(stream)) {
+Voice::Voice(const VoiceParams& p, std::unique_ptr<SoundStream> stream) : p_(p) {
   if (p_.rate != kOutputRate) sinc_ = SincTable::get(p_.rate, kOutputRate);
-  mono_ = stream_->channels() == 1;
+  mono_ = stream->channels() == 1;
   pos_ = dec_pos_ = p_.start;
   shared_.position = p_.start;
   reset_buffer();
   if (p_.loop && p_.frames <= kShortLoopFrames) {
     // Decoded whole now, on the caller's thread, then looped from memory.
     short_l_.resize(static_cast<std::size_t>(p_.frames));
-    short_r_.resize(mono_ ? 0 : static_cast<std::size_t>(p_.frames));
+    short_r_.resize(static_cast<std::size_t>(p_.frames));
     std::int64_t got = 0;
-    if (stream_->seek(0)) {
+    if (stream->seek(0)) {
       while (got < p_.frames) {
         const int want = static_cast<int>(std::min<std::int64_t>(p_.frames - got, 4096));
-        const int n =
-            stream_->read(short_l_.data() + got, mono_ ? nullptr : short_r_.data() + got, want);
+        const int n = stream->read(short_l_.data() + got, short_r_.data() + got, want);
         if (n <= 0) break;
         got += n;
       }
     }
+    if (mono_) short_r_.clear();
     short_loop_ = true;
     if (got < p_.frames) fail();
+  } else {
+    feed_ = std::make_unique<VoiceFeed>(std::move(stream), p_.frames, p_.loop, p_.start);
   }
   // Starting part way through cuts the waveform: fade in as after a seek.
   if (p_.start > 0) {
@@ -65,6 +70,7 @@ void Voice::publish() {
   shared_.position = pos_;
   if (ended_) shared_.ended = true;
   if (decode_failed_) shared_.decode_failed = true;
+  shared_.late_blocks += std::exchange(late_blocks_, 0);
   // A seek asked for while this mix ran is still to come.
   if (shared_.seek_pending && shared_.seek_serial == seek_taken_) shared_.seek_pending = false;
 }
@@ -74,11 +80,22 @@ void Voice::mix(float* out, int frames) {
   mix_tail(out, frames);
   if (!live_ || paused_) return;
   if (need_reposition_) reposition();
+  if (!samples_ready(frames)) {
+    // Silence for this block, at the same place. One such block may follow
+    // a seek the decoder thread has not caught up with yet; a second in a
+    // row is late.
+    if (++short_in_a_row_ > 1) ++late_blocks_;
+    return;
+  }
+  short_in_a_row_ = 0;
   audible_ = true;
-  if (produce(out, frames, pos_) < frames || ended_at(pos_)) {  // at its last frame: no fade
+  const int mixed = produce(out, frames, pos_);
+  if (ended_at(pos_)) {  // at its last frame: no fade
     live_ = false;
     ended_ = true;
     audible_ = false;
+  } else if (mixed < frames) {
+    ++late_blocks_;  // a block longer than the feed holds, and its end came late
   }
 }
 
@@ -121,9 +138,21 @@ void Voice::reposition() {
   need_reposition_ = false;
   dec_pos_ = pos_;
   reset_buffer();
-  if (!short_loop_ && !stream_->seek(pos_)) fail();
+  if (feed_) feed_->restart(pos_);
   gain_ = 0.0f;
   ramp_to(1.0f);
+}
+
+// Whether the samples the next `frames` output frames need are decoded (or
+// known to end before them): then the block mixes whole.
+bool Voice::samples_ready(int frames) {
+  if (!feed_ || p_.inline_decoding || dec_done_ || stop_tl_ != kNever) return true;
+  const std::int64_t needed = std::min<std::int64_t>(
+      kFeedReadyLimit, sinc_ ? (frac_ + static_cast<std::int64_t>(frames) * p_.rate) / kOutputRate +
+                                   SincTable::kHalf + 2
+                             : frames);
+  const std::int64_t buffered = buf_first_ + buf_count_ - tl_;
+  return buffered >= needed || feed_->ready(needed - buffered, p_.inline_decoding);
 }
 
 void Voice::ramp_to(float target) {
@@ -201,6 +230,8 @@ int Voice::produce_resampled(float* out, int frames, std::int64_t& pos) {
     const std::int64_t reach =
         tl_ + (frac_ + static_cast<std::int64_t>(n) * p_.rate) / kOutputRate + SincTable::kHalf + 2;
     if (reach > buf_first_ + buf_count_) refill(reach);
+    // Only a fade-out can get here with its samples late: it ends early.
+    if (reach > buf_first_ + buf_count_ && !dec_done_ && stop_tl_ == kNever) return done;
     for (int k = 0; k < n; ++k, ++done) {
       if (ended_at(pos)) return done;
       const std::int64_t i = tl_ - buf_first_ - kHistory;
@@ -247,10 +278,14 @@ void Voice::refill(std::int64_t needed_end) {
     if (!mono_) std::memmove(buf_r_.data(), buf_r_.data() + drop, sizeof(float) * buf_count_);
     buf_first_ = keep_from;
   }
-  while (buf_first_ + buf_count_ < needed_end && buf_count_ < kBufFrames) decode_some();
+  while (buf_first_ + buf_count_ < needed_end && buf_count_ < kBufFrames &&
+         decode_some(needed_end - (buf_first_ + buf_count_))) {
+  }
 }
 
-void Voice::decode_some() {
+// Adds to the buffer, `wanted` frames or what the feed has; false when its
+// samples are late.
+bool Voice::decode_some(std::int64_t wanted) {
   float* l = buf_l_.data() + buf_count_;
   float* r = buf_r_.data() + buf_count_;
   const int space = kBufFrames - buf_count_;
@@ -258,30 +293,29 @@ void Voice::decode_some() {
     std::fill(l, l + space, 0.0f);
     std::fill(r, r + space, 0.0f);
     buf_count_ = kBufFrames;
-    return;
+    return true;
   }
   if (short_loop_) {
     fill_short_loop(l, r, space);
-    return;
+    return true;
   }
-  if (dec_pos_ >= p_.frames) {
-    if (!p_.loop) {
+  if (p_.inline_decoding) feed_->ready(std::min<std::int64_t>(wanted, space), true);
+  FeedStatus status;
+  const int got = feed_->take(l, r, space, status);
+  switch (status) {
+    case FeedStatus::kData:
+      buf_count_ += got;
+      return true;
+    case FeedStatus::kEnd:
       dec_done_ = true;
-    } else if (stream_->seek(0)) {
-      dec_pos_ = 0;  // a loop continues with the first frame, gapless
-    } else {
+      return true;
+    case FeedStatus::kDamaged:
       fail();
-    }
-    return;
+      return true;
+    case FeedStatus::kLate:
+      break;
   }
-  const int want = static_cast<int>(std::min<std::int64_t>(space, p_.frames - dec_pos_));
-  const int got = stream_->read(l, r, want);
-  if (got <= 0) {  // damage, or fewer frames than the headers promised
-    fail();
-    return;
-  }
-  buf_count_ += got;
-  dec_pos_ += got;
+  return false;
 }
 
 // A short loop fills the whole space from memory: one period from the

@@ -5,17 +5,21 @@
 // A voice has two sides. The frame loop's side (control calls and the
 // reported state, in `VoiceShared`) and the handover calls `take_controls`
 // and `publish` run under the owner's lock and are a few assignments each.
-// The mixing side (`mix`: decoding, file reads, decoder seeks) runs without
-// the lock, on the mixing thread only.
+// The mixing side (`mix`) runs without the lock, on the mixing thread only.
+// Its samples come through a feed (voice_feed.h): decoded on the mixing
+// thread itself when decoding inline, otherwise by the owner's decoder
+// thread, so that mixing never waits on a file read or a decoder seek.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "audio/sinc_table.h"
 #include "audio/sound_stream.h"
+#include "audio/voice_feed.h"
 #include "runtime/audio_service.h"
 
 namespace vq::audio {
@@ -34,6 +38,9 @@ struct VoiceParams {
   int rate = kOutputRate;
   std::int64_t frames = 0;  // the sound's length, > 0
   std::int64_t start = 0;   // first frame, in [0, frames); the stream is already there
+  // Decoded on the mixing thread as it needs the samples; otherwise the
+  // feed's producer runs on another thread.
+  bool inline_decoding = true;
 };
 
 // What the frame loop asked for and what the mixing side last reported.
@@ -46,7 +53,8 @@ struct VoiceShared {
   std::int64_t position = 0;  // reported by the mixing side
   bool ended = false;         // reached its end, or damage in its data
   bool decode_failed = false;
-  bool finished = false;  // off the mixing list, its fade-out mixed: may be destroyed
+  bool finished = false;         // off the mixing list, its fade-out mixed: may be destroyed
+  std::int64_t late_blocks = 0;  // blocks mixed as silence while its samples were late
 };
 
 class Voice {
@@ -63,6 +71,8 @@ class Voice {
     return shared_.seek_pending ? shared_.seek_target : shared_.position;
   }
   bool decode_failed() const { return shared_.decode_failed; }
+  // The late blocks published since the last call.
+  std::int64_t take_late_blocks() { return std::exchange(shared_.late_blocks, 0); }
   bool finished() const { return shared_.finished; }
   void set_paused(bool paused) { shared_.paused = paused; }
   // frame in [0, frames]; the end only for a loop, whose next frame is then
@@ -81,6 +91,11 @@ class Voice {
   // Gone and its fade-out fully mixed.
   bool done_mixing() const { return !live_ && tail_pos_ >= tail_len_; }
 
+  // ---- The decoder thread's side (not with inline decoding) ----
+  // Where the producer decodes ahead; null for a short loop (decoded whole
+  // when it was made).
+  VoiceFeed* feed() { return feed_.get(); }
+
  private:
   static constexpr int kHistory = SincTable::kHalf - 1;       // frames kept before the cursor
   static constexpr int kBufFrames = 4096 + SincTable::kTaps;  // a few packets per refill
@@ -89,6 +104,7 @@ class Voice {
   void render_tail();
   void mix_tail(float* out, int frames);
   void reposition();
+  bool samples_ready(int frames);
   void ramp_to(float target);
   void reset_buffer();
   int produce(float* out, int frames, std::int64_t& pos);
@@ -98,12 +114,12 @@ class Voice {
   bool ended_at(std::int64_t pos) const;
   void step_pos(std::int64_t& pos, std::int64_t n) const;
   void refill(std::int64_t needed_end);
-  void decode_some();
+  bool decode_some(std::int64_t wanted);
   void fill_short_loop(float* l, float* r, int space);
   void fail();
 
   VoiceParams p_;
-  std::unique_ptr<SoundStream> stream_;
+  std::unique_ptr<VoiceFeed> feed_;        // null for a short loop
   std::shared_ptr<const SincTable> sinc_;  // null when the rates match
   bool mono_ = false;                      // the right buffer mirrors the left
   VoiceShared shared_;                     // under the owner's lock
@@ -117,13 +133,15 @@ class Voice {
   std::int64_t pos_ = 0;      // next source frame to mix, in the sound
   std::int64_t tl_ = 0;       // the same on the buffer's timeline (counts loops)
   std::int64_t frac_ = 0;     // between tl_ and tl_+1, in 1/kOutputRate
-  std::int64_t dec_pos_ = 0;  // next frame the stream will decode
+  std::int64_t dec_pos_ = 0;  // a short loop's next frame to copy
   std::int64_t stop_tl_ = 0;  // where a decode error cut the stream
   bool dec_done_ = false;     // no more data: the rest is silence
   bool ended_ = false;
   bool decode_failed_ = false;
   bool audible_ = false;  // mixed since the last reposition: a fade-out is due
   bool need_reposition_ = false;
+  int short_in_a_row_ = 0;  // blocks in a row whose samples were not ready
+  std::int64_t late_blocks_ = 0;
   float gain_ = 1.0f;
   float gain_target_ = 1.0f;
   float gain_delta_ = 0.0f;  // per frame while ramp_left_ > 0

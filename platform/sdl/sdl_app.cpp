@@ -148,7 +148,7 @@ void SdlApp::build_scene() {
   os_.gate().set_display(metrics);
   if (options_.log_input) os_.set_gate_listener([this](const GrownUpGate& g) { log_gate(g); });
   app_ = make_app({assets_.get(), &recorder_, &input_, display_.get(), &os_, ads_.get()},
-                  AudioClock::device, kFps);
+                  AudioClock::device_thread, kFps);
   device_ = std::make_unique<SdlAudioDevice>(app_.render, ProblemReport::to_log(os_));
   update_views();
 }
