@@ -26,7 +26,7 @@ PACKAGES := cmake make pkg-config g++ clang clang-format libclang-rt-14-dev \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libvorbis-dev libogg-dev googletest libgtest-dev libbenchmark-dev \
   fonts-dejavu-core xvfb xauth xdotool libx11-dev \
-  python3 abcmidi fluidsynth fluid-soundfont-gm sox ffmpeg vorbis-tools \
+  python3 abcmidi fluidsynth musescore-general-soundfont-lossless fluid-soundfont-gm sox ffmpeg vorbis-tools \
   python3-fonttools fonts-comfortaa libstb-dev
 
 .PHONY: run test deps deps-web web serve test-web build build-asan build-fuzz build-release build-clang test-normal test-asan \

@@ -8,14 +8,19 @@
 #                                       committed OGGs (length and loudness)
 #
 # Chain per score: abc2midi renders two stems from the score, the lead alone and
-# the accompaniment alone (chords, bass, percussion) -> fluidsynth (FluidR3_GM)
-# -> sox mixes them with the accompaniment set MELODY_OVER_ACC LU below the lead
-# -> mono, leading silence trimmed -> gain to -16 LUFS, a peak limiter at -3 dBFS,
-# a last small gain step back to -16 LUFS -> the tail cut where it has decayed below
-# -60 dBFS, then silence so that the length ends 0.5 s into a whole second ->
-# oggenc -q 2 (the accompaniment gain is kept in the VALQUEN_ACC_GAIN comment).
+# the accompaniment alone (chords, bass, percussion) -> fluidsynth (the MuseScore
+# General soundfont, FluidR3_GM where it is missing) -> sox mixes them with the
+# accompaniment at least MELODY_OVER_ACC LU below the lead, lower where the lead
+# would not be on top in its 100 ms frames (tools/assets/stem_balance.py) ->
+# mono, leading silence trimmed, then BREATH_S of silence before the first note
+# -> gain to -16 LUFS, a peak limiter at -3 dBFS, a last small gain step back to
+# -16 LUFS -> the tail cut where it has decayed below -60 dBFS, the closing chord
+# faded out over RING_S (a decay even in dB) -> silence so that the length ends
+# 0.5 s into a whole second -> oggenc -q 2 (the accompaniment gain is kept in the
+# VALQUEN_ACC_GAIN comment).
 #
-# Needs: abcmidi fluidsynth fluid-soundfont-gm sox ffmpeg vorbis-tools
+# Needs: abcmidi fluidsynth musescore-general-soundfont-lossless sox ffmpeg
+# vorbis-tools python3
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,19 +30,20 @@ CATALOGUE="$ROOT/assets/catalogue.txt"
 RATE=44100
 TARGET_LUFS=-16
 SF2="${SF2:-}"
-MELODY_OVER_ACC=6   # LU, lead stem over accompaniment stem
+MELODY_OVER_ACC=6   # LU, lead stem over accompaniment stem at least
+BREATH_S=0.3        # silence before the first note
+RING_S=5.0          # the closing chord's fade (to -100 dB; -60 dB is reached at 0.6 of it)
 LIMIT=0.708         # limiter ceiling, -3 dBFS (the rule is -1 dBTP; encoder and final gain add a little)
 TAIL_DB=-60         # dBFS: the ending's tail is cut below this
-PACKAGES="abcmidi fluidsynth fluid-soundfont-gm sox ffmpeg vorbis-tools"
+PACKAGES="abcmidi fluidsynth musescore-general-soundfont-lossless fluid-soundfont-gm sox ffmpeg vorbis-tools"
 
 find_sf2() {
   if [[ -n "$SF2" && -f "$SF2" ]]; then return; fi
   local c
-  for c in /usr/share/sounds/sf2/FluidR3_GM.sf2 \
-           $(dpkg -L fluid-soundfont-gm 2>/dev/null | grep -i 'FluidR3_GM\.sf2$' || true); do
+  for c in /usr/share/sounds/sf2/MuseScore_General_Full.sf2 /usr/share/sounds/sf2/FluidR3_GM.sf2; do
     if [[ -f "$c" ]]; then SF2="$c"; return; fi
   done
-  echo "cook_songs: FluidR3_GM.sf2 not found (apt-get install fluid-soundfont-gm)" >&2
+  echo "cook_songs: no soundfont (apt-get install musescore-general-soundfont-lossless)" >&2
   exit 1
 }
 
@@ -46,6 +52,7 @@ need_tools() {
   for t in abc2midi fluidsynth sox soxi ffmpeg oggenc ogginfo; do
     command -v "$t" >/dev/null 2>&1 || missing+=("$t")
   done
+  [[ -f /usr/share/sounds/sf2/MuseScore_General_Full.sf2 ]] || missing+=(musescore-general-soundfont-lossless)
   if ((${#missing[@]})); then
     if [[ "$(id -u)" == 0 ]]; then
       echo "cook_songs: installing $PACKAGES" >&2
@@ -63,12 +70,14 @@ catalogue_names() {
   grep -v '^#' "$CATALOGUE" | awk -F'\t' 'NF>=3 {print $2}'
 }
 
-# stem_scores ABC DIR : writes DIR/lead.abc (no accompaniment) and DIR/acc.abc
-# (melody channel at volume 0) from one score.
+# stem_scores ABC DIR : writes DIR/lead.abc (no accompaniment: no percussion,
+# no chord patterns, chord symbols removed) and DIR/acc.abc (melody channel at
+# volume 0 throughout: the score's own lead volumes are dropped) from one score.
 stem_scores() {
   local abc="$1" dir="$2"
-  sed -e '/^%%MIDI drumon/d' -e '/^K:/a %%MIDI gchordoff' "$abc" >"$dir/lead.abc"
-  sed -e '/^K:/a %%MIDI control 7 0' "$abc" >"$dir/acc.abc"
+  sed -e '/^%%MIDI drumon/d' -e '/^%%MIDI gchord /d' -e '/^K:/,$ s/"[^"]*"//g' \
+    -e '/^K:/a %%MIDI gchordoff' "$abc" >"$dir/lead.abc"
+  sed -e '/^%%MIDI control 7 /d' -e '/^K:/a %%MIDI control 7 0' "$abc" >"$dir/acc.abc"
 }
 
 # render_stem DIR NAME : DIR/NAME.abc -> DIR/NAME.wav (44.1 kHz float, stereo)
@@ -109,12 +118,21 @@ cook_one() {
   render_stem "$w" lead || return 1
   render_stem "$w" acc || return 1
 
-  # 2. mix: the accompaniment MELODY_OVER_ACC LU below the lead, to mono
+  # 2. mix: the accompaniment below the lead, to mono; a breath before the first note
   local il ia g
   il="$(lufs_of "$w/lead.wav")"; ia="$(lufs_of "$w/acc.wav")"
-  g="$(awk -v l="$il" -v a="$ia" -v d="$MELODY_OVER_ACC" 'BEGIN { printf "%.2f", l - d - a }')"
+  g="$(python3 "$ASSET_TOOLS/stem_balance.py" "$w/lead.wav" "$w/acc.wav" "$il" "$ia")"
   sox -V1 -m -v 1 "$w/lead.wav" -v "$(awk -v g="$g" 'BEGIN { printf "%.6f", 10 ^ (g / 20) }')" "$w/acc.wav" \
-    "$w/mix.wav" remix - silence 1 0.005 -60d fade t 0.005
+    "$w/mixed.wav" remix - silence 1 0.005 -60d fade t 0.005 pad "$BREATH_S" 0
+  # the closing chord rings out: cut where it has died away, then fade the last
+  # RING_S evenly in dB (before the loudness is set, which the fade lowers a little)
+  sox -V1 "$w/mixed.wav" "$w/rev.wav" reverse silence 1 0.01 "${TAIL_DB}d"
+  sox -V1 "$w/rev.wav" "$w/held.wav" reverse
+  local n pad
+  n="$(soxi -s "$w/held.wav")"
+  ffmpeg -nostdin -hide_banner -loglevel error -y -i "$w/held.wav" \
+    -af "afade=t=out:st=$(awk -v n="$n" -v r="$RATE" -v d="$RING_S" 'BEGIN { printf "%.4f", n / r - d }'):d=$RING_S:curve=exp" \
+    -c:a pcm_f32le "$w/mix.wav"
 
   # 3. loudness: gain to the target, then a peak limiter (it leaves quieter
   #    passages untouched); limiting lowers the loudness a little, so gain and
@@ -137,7 +155,6 @@ cook_one() {
   #    to 0.5 s past the next whole second (the player stops at the whole second)
   sox -V1 "$w/norm.wav" "$w/rev.wav" reverse silence 1 0.01 "${TAIL_DB}d"
   sox -V1 "$w/rev.wav" "$w/cut.wav" fade t 0.05 reverse
-  local n pad
   n="$(soxi -s "$w/cut.wav")"
   pad=$(( (n / RATE + 1) * RATE + RATE / 2 - n ))
   sox -V1 "$w/cut.wav" "$w/final.wav" pad 0 "${pad}s"
@@ -148,7 +165,8 @@ cook_one() {
 }
 
 export -f cook_one stem_scores render_stem lufs_of peak_of
-export SCORES RATE TARGET_LUFS MELODY_OVER_ACC LIMIT TAIL_DB
+ASSET_TOOLS="$ROOT/tools/assets"
+export SCORES RATE TARGET_LUFS MELODY_OVER_ACC LIMIT TAIL_DB BREATH_S RING_S ASSET_TOOLS
 
 main() {
   local check=0 njobs
@@ -159,7 +177,7 @@ main() {
       --check) check=1 ;;
       -j) shift; njobs="$1" ;;
       -j*) njobs="${1#-j}" ;;
-      -h|--help) sed -n '2,19p' "${BASH_SOURCE[0]}"; exit 0 ;;
+      -h|--help) sed -n '2,23p' "${BASH_SOURCE[0]}"; exit 0 ;;
       *) names+=("${1%.abc}") ;;
     esac
     shift

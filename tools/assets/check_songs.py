@@ -3,14 +3,18 @@
 
     python3 tools/assets/check_songs.py [--cache DIR] [--jobs N] [NAME ...]
 
-Per track it reads the score (S: source, C: credit) and measures the OGG:
-length and its fractional part, integrated loudness, the spread of the 10 s
-loudness over the body of the song, true peak, the melody over the
+Per track it reads the score (S: source, C: credit, how the melody was
+verified, where the passes start, the tempo, the sounding range, where the
+percussion plays) and measures the OGG: length and its fractional part,
+integrated loudness, loudness range, the spread of the 10 s loudness over the
+body of the song, true peak, the breath before the first note, the ring-out of
+the closing chord, how alike each pass is to the one before, the melody over the
 accompaniment (the two stems rendered again from the score, mixed with the gain
-the cook recorded in the OGG's VALQUEN_ACC_GAIN comment) and the peak level
-after floor(length), where the player stops the track. It fails (exit 1) on any
-broken rule. Results are cached by the bytes of the score and the OGG, so an
-unchanged track costs nothing the second time.
+the cook recorded in the OGG's VALQUEN_ACC_GAIN comment: by integrated loudness,
+and the share of the 100 ms frames where the lead sounds in which it is the
+louder) and the peak level after floor(length), where the player stops the
+track. It fails (exit 1) on any broken rule. Results are cached by the bytes of
+the score and the OGG, so an unchanged track costs nothing the second time.
 """
 import argparse
 import concurrent.futures
@@ -25,14 +29,25 @@ import sys
 import tempfile
 
 from catalogue import read_rows
+from songaudio import frame_db, lead_over_acc, percentile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 COOK = os.path.join(ROOT, "tools", "cook_songs.sh")
-CHECKER_VERSION = "1"
+CHECKER_VERSION = "2"
 
 TARGET_LUFS, LUFS_TOLERANCE = -16.0, 0.5
-MAX_SPREAD_LU = 3.0
+MAX_SPREAD_LU = 5.0
+MIN_LRA_LU, MOST = 3.0, 0.5  # more than half of the songs have at least this loudness range
+MIN_LEAD_SHARE = 0.90  # of the frames where the lead sounds, it is the louder in at least this share
+BREATH_S = (0.2, 0.5)
+MIN_RING_OUT_S = 1.5
+MAX_PASS_SIMILARITY = 0.97  # band-level correlation of a pass with the one before
+COMPOUND_PLAY_BPM = (76, 92)  # 6/8 songs that are not lullabies or gentle, in dotted beats
+SING_LO, SING_HI = 57, 74  # A3 .. D5
+BANDS_HZ = (125, 250, 500, 1000, 2000, 4000, 8000)
+KINDS = ("twice", "once", "own")
+BEAT_DRUMS = {"4/4": "dddd", "3/4": "ddd", "2/4": "dd", "6/8": "dzzdzz"}
 MAX_TRUE_PEAK = -1.0
 MIN_MELODY_OVER_ACC = 4.0  # LU
 MAX_AFTER_END_DBFS = -50.0
@@ -53,6 +68,100 @@ def score_fields(text):
     return field("S"), field("C")
 
 
+NOTE_NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
+
+
+def midi_of(name):
+    m = re.match(r"([A-G][#b]?)(-?\d)$", name)
+    return NOTE_NAMES.index(m.group(1)) + 12 * (int(m.group(2)) + 1)
+
+
+def score_facts(text):
+    """What the checks need from a score: verification, passes, tempo, range, percussion."""
+    facts = {}
+    m = re.search(r"^N:Valquen track \d+ \(\w+\), (\w+); melody: (\w+)\.", text, re.M)
+    facts["character"], facts["kind"] = (m.group(1), m.group(2)) if m else ("", "")
+    m = re.search(r"^N:passes start at ([\d. ]+) s; the music ends at ([\d.]+) s", text, re.M)
+    facts["passes"] = [float(x) for x in m.group(1).split()] if m else []
+    facts["music_end"] = float(m.group(2)) if m else 0.0
+    m = re.search(r"sounding range (\S+)-(\S+?)\.", text)
+    facts["range"] = (midi_of(m.group(1)), midi_of(m.group(2))) if m else None
+    m = re.search(r"^M:(\S+)", text, re.M)
+    facts["meter"] = m.group(1) if m else ""
+    m = re.search(r"^Q:\S+=(\d+)", text, re.M)
+    facts["bpm"] = int(m.group(1)) if m else 0
+    m = re.search(r"^%%MIDI drum (\S+)", text, re.M)
+    facts["drum_pattern"] = m.group(1) if m else None
+    # Where the percussion is switched on: the passes it plays in, and whether the
+    # closing chord is free of it.
+    section, on, drum_passes, ending_drums = "", False, [], False
+    for line in text.splitlines():
+        if line.startswith("% "):
+            section = line
+        elif line.startswith("%%MIDI drumon"):
+            on = True
+        elif line.startswith("%%MIDI drumoff"):
+            on = False
+        elif on and not line.startswith(("%", "X:", "T:", "C:", "S:", "N:", "M:", "L:", "Q:", "K:")):
+            if section.startswith("% pass "):
+                drum_passes.append(int(section.split()[2]))
+            elif section.startswith("% ending"):
+                ending_drums = True
+            elif section.startswith("% intro"):
+                drum_passes.append(0)
+    facts["drum_passes"] = sorted(set(drum_passes))
+    facts["ending_drums"] = ending_drums
+    return facts
+
+
+def first_sound(levels, frame_s, floor_db=-50.0):
+    """Seconds before the first frame louder than floor_db."""
+    for i, v in enumerate(levels):
+        if v > floor_db:
+            return i * frame_s
+    return float("inf")
+
+
+def ring_out(levels, frame_s):
+    """Seconds from the last frame at full level (within 6 dB of the body's median) to silence (-60 dBFS)."""
+    sounding = [v for v in levels if v > -60]
+    if not sounding:
+        return 0.0
+    full = percentile(sounding, 50) - 6.0
+    last_full = max(i for i, v in enumerate(levels) if v >= full)
+    last_sound = max(i for i, v in enumerate(levels) if v > -60)
+    return (last_sound + 1 - last_full) * frame_s
+
+
+def pass_similarity(path, starts, offset):
+    """Largest correlation of one pass's band levels (100 ms frames, octave bands) with the pass before."""
+    if len(starts) < 2:
+        return 0.0
+    bands = [frame_db(path, weighted=False, chain_prefix=f"bandpass=f={f}:width_type=o:w=1,") for f in BANDS_HZ]
+    frame = 0.1
+    span = min(b - a for a, b in zip(starts, starts[1:]))
+    width = int(span / frame)
+
+    def features(start):
+        i = int(round((start + offset) / frame))
+        return [max(v, -90.0) for band in bands for v in band[i:i + width]]
+
+    worst = -1.0
+    for a, b in zip(starts, starts[1:]):
+        x, y = features(a), features(b)
+        n = min(len(x), len(y))
+        x, y = x[:n], y[:n]
+        if n < 2:
+            continue
+        mx, my = sum(x) / n, sum(y) / n
+        sxy = sum((p - mx) * (q - my) for p, q in zip(x, y))
+        sxx = sum((p - mx) ** 2 for p in x)
+        syy = sum((q - my) ** 2 for q in y)
+        if sxx > 0 and syy > 0:
+            worst = max(worst, sxy / math.sqrt(sxx * syy))
+    return worst
+
+
 def ebur128(path, extra=""):
     """Integrated loudness, true peak and the momentary (400 ms) loudness every 100 ms."""
     out = run(["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-loglevel", "verbose", "-i", path, "-af",
@@ -61,6 +170,8 @@ def ebur128(path, extra=""):
     summary = out[out.rfind("Summary:"):]
     integrated = float(re.search(r"I:\s*(-?[\d.]+) LUFS", summary).group(1))
     peak = re.search(r"True peak:\s*Peak:\s*(-?[\d.inf]+)", summary)
+    lra = re.search(r"LRA:\s*(-?[\d.]+) LU", summary)
+    ebur128.lra = float(lra.group(1)) if lra else 0.0
     return integrated, (float(peak.group(1)) if peak else None), moments
 
 
@@ -105,21 +216,29 @@ def acc_gain(path):
 
 
 def melody_over_acc(score_path, gain):
-    """Render the lead and accompaniment stems again (as the cook does) and compare them."""
+    """Render the lead and accompaniment stems again (as the cook does) and compare them:
+    by integrated loudness (LU), and the share of the lead's frames in which it is the louder."""
     with tempfile.TemporaryDirectory(prefix="songcheck_") as w:
         run(["bash", "-c", f'source <(sed -n "/^stem_scores()/,/^}}/p;/^render_stem()/,/^}}/p" "{COOK}"); '
              f'stem_scores "$1" "$2" && render_stem "$2" lead && render_stem "$2" acc',
              "_", score_path, w], env={**os.environ, "RATE": "44100", "SF2": sf2()})
-        lead = ebur128(os.path.join(w, "lead.wav"))[0]
-        acc = ebur128(os.path.join(w, "acc.wav"))[0]
-    return lead - (acc + gain)
+        lead_wav, acc_wav = os.path.join(w, "lead.wav"), os.path.join(w, "acc.wav")
+        lead = ebur128(lead_wav)[0]
+        acc = ebur128(acc_wav)[0]
+        diff = lead_over_acc(frame_db(lead_wav), frame_db(acc_wav), gain)
+    share = sum(1 for d in diff if d > 0) / len(diff) if diff else 0.0
+    return lead - (acc + gain), share
+
+
+SOUNDFONTS = ("/usr/share/sounds/sf2/MuseScore_General_Full.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2")
 
 
 def sf2():
-    path = os.environ.get("SF2") or "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-    if not os.path.isfile(path):
-        raise SystemExit(f"check_songs: soundfont {path} not found (apt-get install fluid-soundfont-gm)")
-    return path
+    """The soundfont the cook uses (tools/cook_songs.sh find_sf2)."""
+    for path in ((os.environ.get("SF2"),) if os.environ.get("SF2") else SOUNDFONTS):
+        if os.path.isfile(path):
+            return path
+    raise SystemExit("check_songs: no soundfont (apt-get install musescore-general-soundfont-lossless)")
 
 
 def measure(asset):
@@ -134,10 +253,17 @@ def measure(asset):
     length = float(run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
                         ogg]).stdout.strip())
     integrated, peak, moments = ebur128(ogg)
+    lra = ebur128.lra
+    facts = score_facts(score)
+    fine = frame_db(ogg, weighted=False, frame_s=0.01)
+    breath = first_sound(fine, 0.01)
+    mel, share = melody_over_acc(abc, gain) if gain is not None else (None, None)
     return dict(
         source=source, credit=credit, codec=codec, rate=rate, length=length,
-        lufs=integrated, true_peak=peak, spread=loudness_spread(integrated, moments),
-        melody_over_acc=melody_over_acc(abc, gain) if gain is not None else None,
+        lufs=integrated, lra=lra, true_peak=peak, spread=loudness_spread(integrated, moments),
+        melody_over_acc=mel, lead_share=share, breath=breath,
+        ring_out=ring_out(frame_db(ogg, weighted=False, frame_s=0.05), 0.05),
+        similarity=pass_similarity(ogg, facts["passes"], breath), facts=facts,
         after_end=level_after(ogg, math.floor(length)), bytes=os.path.getsize(ogg))
 
 
@@ -178,6 +304,48 @@ def faults(m):
         e.append(f"melody {m['melody_over_acc']:.1f} LU over accompaniment")
     if m["after_end"] >= MAX_AFTER_END_DBFS:
         e.append(f"{m['after_end']:.1f} dBFS after floor(length)")
+    e += source_faults(m)
+    if m["lead_share"] is not None and m["lead_share"] < MIN_LEAD_SHARE:
+        e.append(f"lead on top in {100 * m['lead_share']:.0f} % of its frames")
+    if not BREATH_S[0] <= m["breath"] <= BREATH_S[1]:
+        e.append(f"breath {m['breath']:.2f} s")
+    if m["ring_out"] < MIN_RING_OUT_S:
+        e.append(f"ring-out {m['ring_out']:.2f} s")
+    if m["similarity"] > MAX_PASS_SIMILARITY:
+        e.append(f"passes alike ({m['similarity']:.3f})")
+    e += arrangement_faults(m["facts"])
+    return e
+
+
+def source_faults(m):
+    kind, credit, source = m["facts"]["kind"], m["credit"], m["source"]
+    if kind not in KINDS:
+        return [f"melody kind {kind!r}"]
+    if kind == "own":
+        return [] if "Valquen" in credit else ["own tune not credited to the app"]
+    if source.lower().startswith("unverified") or "Valquen" in credit:
+        return ["a real title without a checked source"]
+    return []
+
+
+def arrangement_faults(f):
+    e = []
+    if f["meter"] == "6/8" and f["character"] in ("play", "march", "dance") and not (
+            COMPOUND_PLAY_BPM[0] <= f["bpm"] <= COMPOUND_PLAY_BPM[1]):
+        e.append(f"6/8 {f['character']} song at {f['bpm']} dotted beats")
+    if f["range"]:
+        lo, hi = f["range"]
+        extra = max(0, (hi - lo) - (SING_HI - SING_LO))  # a tune wider than a child's range may spill over
+        if lo < SING_LO - extra or hi > SING_HI + extra:
+            e.append("range outside A3-D5")
+    if f["drum_passes"] and (f["character"] == "lullaby" or min(f["drum_passes"]) < 2):
+        e.append("percussion in a lullaby or in the first pass")
+    if f["ending_drums"]:
+        e.append("percussion under the closing chord")
+    if f["drum_pattern"] and f["drum_pattern"] != BEAT_DRUMS.get(f["meter"]):
+        e.append(f"percussion off the beat ({f['drum_pattern']})")
+    if not f["passes"]:
+        e.append("no pass times in the score")
     return e
 
 
@@ -212,8 +380,9 @@ def main():
             json.dump(kept, f)
         os.replace(f.name, cache_file)
 
-    print(f"{'IDX':>3} {'ASSET':10} {'TITLE':28} {'SRC':5} {'LENGTH':>7} {'FRAC':>5} {'LUFS':>6} {'SPRD':>5} "
-          f"{'TP':>5} {'MEL/ACC':>7} {'AFTER':>7} {'KB':>5}  RESULT")
+    print(f"{'IDX':>3} {'ASSET':10} {'TITLE':24} {'MELODY':6} {'LENGTH':>7} {'FRAC':>4} {'LUFS':>6} {'LRA':>4} "
+          f"{'SPRD':>4} {'TP':>5} {'MEL/ACC':>7} {'LEAD%':>5} {'SIM':>5} {'BRTH':>4} {'RING':>4} {'AFTER':>6} "
+          f"{'KB':>5}  RESULT")
     failed, total = 0, 0
     for idx, asset, title in wanted:
         m = cache[keys[asset]]
@@ -223,14 +392,21 @@ def main():
             print(f"{idx:3d} {asset:10} {title[:28]:28} MISSING")
             continue
         total += m["bytes"]
-        src = "unver" if m["source"] == "unverified" else ("yes" if m["source"] else "NONE")
         mel = f"{m['melody_over_acc']:7.1f}" if m["melody_over_acc"] is not None else "      -"
-        print(f"{idx:3d} {asset:10} {title[:28]:28} {src:5} {m['length']:7.3f} {m['length'] % 1:5.2f} "
-              f"{m['lufs']:6.1f} {m['spread']:5.1f} {m['true_peak']:5.1f} {mel} {m['after_end']:7.1f} "
-              f"{m['bytes'] // 1024:5d}  {'ok' if not e else 'FAIL: ' + '; '.join(e)}")
-    unverified = sum(1 for _, a, _ in wanted if cache[keys[a]].get("source") == "unverified")
-    print(f"tracks: {len(wanted)}  unverified melodies: {unverified}  total {total / 1e6:.2f} MB "
+        share = f"{100 * m['lead_share']:5.0f}" if m["lead_share"] is not None else "    -"
+        print(f"{idx:3d} {asset:10} {title[:24]:24} {m['facts']['kind'][:6]:6} {m['length']:7.3f} "
+              f"{m['length'] % 1:4.2f} {m['lufs']:6.1f} {m['lra']:4.1f} {m['spread']:4.1f} {m['true_peak']:5.1f} "
+              f"{mel} {share} {m['similarity']:5.2f} {m['breath']:4.2f} {m['ring_out']:4.1f} "
+              f"{m['after_end']:6.1f} {m['bytes'] // 1024:5d}  {'ok' if not e else 'FAIL: ' + '; '.join(e)}")
+    measured = [cache[keys[a]] for _, a, _ in wanted if not cache[keys[a]].get("missing")]
+    kinds = {k: sum(1 for m in measured if m["facts"]["kind"] == k) for k in KINDS}
+    wide = sum(1 for m in measured if m["lra"] >= MIN_LRA_LU)
+    print(f"tracks: {len(wanted)}  melodies verified twice {kinds['twice']}, once {kinds['once']}, "
+          f"our own {kinds['own']}  loudness range >= {MIN_LRA_LU:g} LU: {wide}  total {total / 1e6:.2f} MB "
           f"(limit {MAX_TOTAL_BYTES / 1e6:.0f} MB)")
+    if measured and wide <= MOST * len(measured):
+        print(f"FAIL: only {wide} of {len(measured)} songs have a loudness range of {MIN_LRA_LU:g} LU or more")
+        failed += 1
     print("credits: C: line of each score; sources: S: line (see docs/assets.md)")
     if not args.names:
         if len(rows) != TRACKS:

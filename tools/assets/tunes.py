@@ -16,14 +16,27 @@
 - character: one of CHARACTERS; picks the lead instrument, the accompaniment
   pattern, the percussion and, for lullabies, a slow tempo.
 - lyrics: the first verse's words, kept to check that syllables fit notes.
+- verified: how the melody was checked: "twice" (two independent transcriptions
+  agree, or a published score and a data file), "once" (one careful
+  transcription) or "own" (a tune of our own under a title of our own,
+  credited to the app). Written to the score's first N: line.
 - optional: intro_bars (how many closing bars make the intro).
 """
 
 CHARACTERS = ("lullaby", "gentle", "play", "march", "dance")
+VERIFIED = ("twice", "once", "own")
+OWN_CREDIT = "Valquen (a tune of our own, written for the app)"
+OWN_SOURCE = "our own tune, written for Valquen; no published song is claimed"
 
 
 def T(title, meter, bpm, key, body, origin=None, *, source=None, credit=None,
-      character=None, lyrics=None, **extra):
+      character=None, lyrics=None, verified=None, **extra):
     return dict(title=title, meter=meter, bpm=bpm, key=key, body=body,
                 source=source or "unverified", credit=credit or origin or "Traditional",
-                character=character or "play", lyrics=lyrics or "", **extra)
+                character=character or "play", lyrics=lyrics or "", verified=verified, **extra)
+
+
+def OWN(title, meter, bpm, key, body, *, character, **extra):
+    """A tune of our own: its title is ours too, and it is credited to the app."""
+    return T(title, meter, bpm, key, body, source=OWN_SOURCE, credit=OWN_CREDIT,
+             character=character, verified="own", **extra)

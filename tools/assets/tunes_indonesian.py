@@ -1,13 +1,15 @@
 """The 40 Indonesian tunes, sound_1 ... sound_40, in catalogue order.
 
 Each entry names where its melody was checked (source=) and who the song is
-credited to (credit=). A tune whose melody could not be checked against a
-published transcription keeps the first draft's notes and says
-source="unverified"; the comment block above each entry records what was
-searched and the rights reasoning, for docs/assets.md.
+credited to (credit=). Where no cleared song with a transcription could
+be found for a place, the place holds a tune of our own under a title of our
+own (OWN, credited to the app); the comment block above each entry records the
+sources, what was searched and the rights reasoning, for docs/assets.md.
 """
-from tunes import T
-import tunes_indonesian_unverified as _draft
+from tunes import OWN, T
+
+MIDI_SOURCE = ("WiraDKP/RNN_MIDI_Composer dataset/[cleaned] %s.csv "
+               "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)")
 
 # Two public data files that the code index holds without naming their
 # repositories; they are named by their opening and the index's file id.
@@ -80,12 +82,6 @@ NOTANGKA = ("the NOTANGKA table of a rhythm-game generator in the public code in
 # by named 20th-century composers).
 
 
-def _kept(index, credit, character, lyrics):
-    """A first-draft tune kept as it is: its notes were not verified."""
-    tune = dict(_draft.INDONESIAN[index])
-    tune.update(source="unverified", credit=credit, character=character, lyrics=lyrics)
-    return tune
-
 
 INDONESIAN_1_20 = [
     # sound_1: Lenggang Kangkung, in place of Ampar-Ampar Pisang and then of
@@ -132,7 +128,7 @@ INDONESIAN_1_20 = [
 "C"C2 C G, C G, C D | E2 E E G2 E2 | "G7"D2 C D E3 D | "C"C6 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Lenggang Kangkung - Betawi.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Betawi, Malay)", character="play",
+      credit="Traditional (Betawi, Malay)", character="play", verified="once",
       lyrics="Lenggang lenggang lenggang kangkung, kangkung dari Cimanggis; lenggang lenggang "
              "lenggang kangkung, kangkungnya dari Cimanggis; memang nasib yang paling beruntung, "
              "dapat pacar tak punya kumis (tirto.id's first verse)."),
@@ -157,7 +153,7 @@ INDONESIAN_1_20 = [
 "F"F2 z2 F2 C2 | "Dm"D2 F2 G2 A2 | "F"F2 F2 F2 C2 | "Dm"D2 F2 G2 A2 | "F"F2 c4 c2 |
 "C"A2 G2 F2 G2 | "F"A2 c4 c2 | "C"A2 G2 F2 G2 | "F"A6 |""",
       source=ARDUINO + "; " + NOTANGKA,
-      credit="Traditional (Jawa), attributed to Sunan Giri", character="play",
+      credit="Traditional (Jawa), attributed to Sunan Giri", character="play", verified="twice",
       lyrics="Cublak-cublak suweng, suwenge ting gelenter, mambu ketundhung gudel, pak empong "
              "lera-lere, sapa ngguyu ndhelikake, sir sir pong dhele kopong, sir sir pong dhele "
              "kopong."),
@@ -190,7 +186,7 @@ INDONESIAN_1_20 = [
 "C"G3 A | G E F G | "F"A2 A2 | A2 G F | "C"E3 C | "G7"D3 B, | "C"C4 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Nona Manis Siapa yang Punya - "
              "Maluku.csv (MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Maluku)", character="gentle",
+      credit="Traditional (Maluku)", character="gentle", verified="once",
       lyrics="Nona manis siapa yang punya, nona manis siapa yang punya."),
 
     # sound_4: Rasa Sayange (Maluku). Credit: two views. "No name" per the head
@@ -211,7 +207,7 @@ INDONESIAN_1_20 = [
 "G7"B4 | "F"A2 A2 | "C"G2 F2 | E2 G2 | C2 E2 | "G7"D2 F2 | B,2 D2 | "C"C2 z2 |""",
       source="Buku teks Pendidikan Muzik (Pendidikan Khas) Tingkatan 4 (Aras Mega, "
              "Malaysia, 2019) p. 11, as a LilyPond transcription in the public code index",
-      credit="Traditional (Maluku)", character="dance",
+      credit="Traditional (Maluku)", character="dance", verified="once",
       lyrics="Rasa sayange, rasa sayang sayange, e lihat dari jauh, rasa sayang sayange."),
 
     # sound_5: Soleram (Riau). Credit: no composer named (tirto.id citing
@@ -231,7 +227,7 @@ INDONESIAN_1_20 = [
 "D"z A B c d2 A2 | "G"B A G B A G F2 | "A7"E2 D A A A B G | "A7"E2 C D "D"F E D2 |""",
       source="mawwyncha/teduh.aksara components/nusantara/regions/data/lagu/sumatera/"
              "riau-soleram.ts; " + NOTANGKA,
-      credit="Traditional (Riau)", character="lullaby",
+      credit="Traditional (Riau)", character="lullaby", verified="twice",
       lyrics="Soleram, soleram, soleram anak yang manis; anak manis janganlah dicium sayang, "
              "kalau dicium merahlah pipinya."),
 
@@ -256,7 +252,7 @@ INDONESIAN_1_20 = [
 "F"A4 z G G A | "G7"D4 z E E F | "G7"G4 z F F G | "C"E6 z2 |""",
       source="henriyulianto/partitur-data "
              "Serumpun_Nada_Medley_Lagu_Daerah/Serumpun_Nada_Medley_Lagu_Daerah.ly",
-      credit="Traditional (Papua)", character="dance",
+      credit="Traditional (Papua)", character="dance", verified="once",
       lyrics="Hee yamko rambe yamko aronawa kombe (2x); teemi nokibe kubano ko bombe ko, "
              "yuma no bungo awe ade (2x); hongke hongke hongke riro, hongke jombe jombe riro (2x)."),
 
@@ -282,7 +278,7 @@ INDONESIAN_1_20 = [
 "C"c2 "G7"B2 G2 A2 | "G7"B2 "C"c6 |""",
       source="isanovsky/GestureOrchestra database/migrations/003_lagu_tambahan.sql; "
              "sonnylazuardi/inklusik-bluemix public/js/services.js",
-      credit="Traditional (Maluku)", character="play",
+      credit="Traditional (Maluku)", character="play", verified="twice",
       lyrics="Burung kakaktua hinggap di jendela, nenek sudah tua giginya tinggal dua; "
              "tredung tredung tredung tra la la (4x); burung kakaktua."),
 
@@ -316,7 +312,7 @@ INDONESIAN_1_20 = [
 "Bb"B B B B B d d2 | "F"A A A A A c c2 | "C7"G G G G G2 F G | "F"A B A G F4 |
 "Bb"B B B B B d d2 | "F"A A A A A c c2 | "C7"G G G G G2 F G | "F"A B A G F4 |""",
       source=ARDUINO + "; sonnylazuardi/inklusik-bluemix public/js/services.js; " + NOTANGKA,
-      credit="Traditional (Nusa Tenggara Timur)", character="play",
+      credit="Traditional (Nusa Tenggara Timur)", character="play", verified="twice",
       lyrics="Mana dimana anak kambing saya, anak kambing tuan ada di pohon waru; mana dimana "
              "jantung hati saya, jantung hati tuan ada di kampung baru. Caca marica he hei, "
              "caca marica he hei, caca marica ada di kampung baru (2x)."),
@@ -349,7 +345,7 @@ INDONESIAN_1_20 = [
 "G"d3 d d d | "D"d3 d ^c B | A3 A B B | "A7"A3 A, D E | "D"^F3 ^F ^F D | "A7"E E2 E E ^C | "D"D6- | D5 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Madekdek - Sumut.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Batak, Tapanuli)", character="gentle",
+      credit="Traditional (Batak, Tapanuli)", character="gentle", verified="once",
       lyrics="Madekdek magambiri da hasian, sai madekdek tu alaman da hasian; molo dung hubege "
              "soarami da hasian, na lobian na butong mangan da hasian."),
 
@@ -383,7 +379,7 @@ INDONESIAN_1_20 = [
 "G7"D2 D D2 D D2 | "Dm"F G F E "G7"D C B, C | D2 D D2 C B,2 | "C"C6 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Rambadia - Sumut.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Batak, Tapanuli)", character="play",
+      credit="Traditional (Batak, Tapanuli)", character="play", verified="once",
       lyrics="Rambadia ramba muna daito, rio rio ramba naposo; marga dia marga muna daito, "
              "sapa sapa naso umboto. Ala tipang tipang tipang polo labaya, ala rudem rudem "
              "rudem rudempong."),
@@ -414,46 +410,18 @@ INDONESIAN_1_20 = [
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Kicir Kicir - Jakarta.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com); "
              "sonnylazuardi/inklusik-bluemix public/js/services.js (three of four lines agree)",
-      credit="Traditional (Betawi)", character="dance",
+      credit="Traditional (Betawi)", character="dance", verified="twice",
       lyrics="Kicir-kicir ini lagunya, lagu lama ya tuan dari Jakarta; saya menyanyi ya tuan "
              "memang sengaja, untuk menghibur menghibur hati nan duka."),
 
-    # sound_12: Jali-Jali (Betawi). Credit: a gambang kromong song of the
-    # Jakarta Chinese-Peranakan, made popular by M. Sagi's keroncong orchestra
-    # in 1942 (id.wikipedia.org, kids.grid.id, merahputih.com); no composer
-    # (tirto.id: its author "kurang begitu jelas", the song born among the
-    # Peranakan about the 19th century; kebudayaanbetawi.com: "Tidak
-    # diketahui siapa pencipta lagu ini"); traditional. Melody: no
-    # transcription with rhythm found; unverified.
-    # Searched a second time for the thirteen traditional tracks still
-    # unverified (Jali-Jali, Si Patokaan, Nina Bobo, Lir-Ilir, Pok Ame-Ame,
-    # Injit-Injit Semut, and among sound_21 ... sound_40 Butet, Lancang Kuning,
-    # Sluku-Sluku Bathok, Te Kate Dipanah, Kole-Kole, Meong-Meong, Cik Cik
-    # Periuk): the lagu daerah MIDI collection's 47 files (WiraDKP/
-    # RNN_MIDI_Composer dataset/, listed whole) hold none of them under any
-    # spelling ("Jali Jali", "Nina Bobok", "Lir Ilir", "Pok Ame Ame", "Sluku
-    # Sluku Bathok", "Kole Kole", "Meong Meong", ...); nor do the
-    # inklusik-bluemix services.js pitch lists (Ilir-Ilir only, pitches
-    # without rhythm), the GestureOrchestra migrations, teduh.aksara's 21
-    # song files (Injit-Injit Semut only, see sound_20), the gamolan table,
-    # the NOTANGKA table or henriyulianto/partitur-data's LilyPond files.
-    # Exact strings in the code index (LilyPond syllables "lir -- i -- lir",
-    # "ja -- li ja -- li", "pe -- riuk", "bu -- tet", "Ni -- na bo",
-    # "Lan -- cang", "me -- ong", "in -- jit"; ABC "T:" lines of the titles;
-    # lyric lines "ini dia si jali", "sayang-sayang si patokaan", "tandure
-    # wus sumilir", "belalang kupu-kupu", "sluku-sluku bathok", "cik cik
-    # periuk", "lancang kuning berlayar malam", "kalau tidak bobo"; names
-    # such as "nina_bobo", "lir_ilir", "jali_jali") found lyrics, quizzes
-    # and audio players only. A Unity game in the index loads MIDI files of
-    # Jali-Jali, Si Patokaan, Lancang Kuning and Cik Cik Periuk
-    # ("Jali-Jali_1.mid" ...), but the index names no repository for it and
-    # holds no such file; LaguQA/LaguQA's ABC transcriptions of a songbook
-    # (its notes name a 015_jali_jali) are not in the index either. The
-    # angklung, kolintang and not angka repositories listed there hold other
-    # songs.
-    _kept(11, "Traditional (Betawi)", "dance",
-          "Ini dia si jali-jali, lagunya enak lagunya enak merdu sekali; capek sedikit "
-          "tidak peduli sayang, asalkan tuan asalkan tuan senang di hati."),
+    # sound_12: a tune of our own, in place of Jali-Jali: no transcription of
+    # Jali-Jali with its rhythm was found (see the searches listed in
+    # docs/assets.md), so the title is not kept over a tune it does not play.
+    OWN("Goyang Ekor Ikan Mas", "4/4", 112, "Am", """
+"Am"A2 c2 e2 c2 | "Dm"d2 f2 e2 d2 | "E7"B2 ^G2 B2 d2 | "Am"c2 B2 A4 |
+"Am"e2 e2 "G"d2 B2 | "C"c2 e2 g4 | "Dm"f2 e2 "E7"d2 B2 | "Am"A6 z2 |
+"F"A2 A2 c2 A2 | "C"G2 E2 G4 | "Dm"F2 A2 d2 c2 | "E7"B4 ^G4 |
+"Am"A2 c2 e2 a2 | "Dm"f2 d2 "E7"e2 ^G2 | "Am"A2 B2 "E7"c2 B2 | "Am"A6 z2 |""", character="dance"),
 
     # sound_13: Ayo Mama (Maluku). Credit: no composer in katadata.co.id or
     # kumparan.com; muziksea.com (a Singapore choral publisher): "No one is
@@ -478,7 +446,7 @@ INDONESIAN_1_20 = [
 "C"c2 c3 c B c | "F"d2 A3 c B A | "C"G A G F "G7"E2 D2 | "C"C6 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Ayo Mama - Maluku.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Maluku)", character="dance",
+      credit="Traditional (Maluku)", character="dance", verified="once",
       lyrics="Ayo mama, mama jangan marah beta, dia cuma, cuma, cuma cium beta; ayo mama, "
              "mama jangan marah beta, lah orang muda punya biasa. Ayam hitam telurnya putih, "
              "mencari makan di pinggir kali; beta hitam giginya putih, kalau ketawa manis sekali."),
@@ -511,20 +479,17 @@ INDONESIAN_1_20 = [
 "Bb"C2 F2 B2 A2- | "F"A6 z2 | "C7"C2 E2 G2 F2- | "F"F6 z2 |""",
       source="sonnylazuardi/inklusik-bluemix public/js/services.js; " + NOTANGKA + "; " + ARDUINO
              + "; WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Apuse - Papua.csv (refrain)",
-      credit="Traditional (Papua)", character="gentle",
+      credit="Traditional (Papua)", character="gentle", verified="twice",
       lyrics="Apuse kokon dao, yarabe soren doreri, wuf lenso bani nema baki pase; arafabye "
              "aswarakwar, arafabye aswarakwar.",
       intro_bars=4),  # the last refrain line; a two-bar intro put the track's middle on a held note
 
-    # sound_15: Si Patokaan (Minahasa, Sulawesi Utara). Credit: composer
-    # unknown (idntimes.com, kampuspedia.com, mamikos.com "Anonim"); a
-    # Tonsea song of mockery between villages, advertised as "Patokaan" in
-    # the Haagsche Courant in February 1928 (katanisme.blogspot.com, citing
-    # W. A. Roeroe, I Yayat U Santi, 2003); traditional. Melody: no transcription found (searched again as listed
-    # under sound_12); unverified.
-    _kept(14, "Traditional (Sulawesi Utara)", "play",
-          "Sayang sayang si patokaan, matego tego gorokan sayang; sako mangemo tanah man "
-          "jauh, mangemo milei leklako sayang."),
+    # sound_15: a tune of our own, in place of Si Patokaan (no transcription
+    # with rhythm found).
+    OWN("Rintik Hujan di Jendela", "3/4", 132, "C", """
+"C"C2 E2 G2 | c4 G2 | "F"A2 G2 F2 | "C"E6 | "G7"D2 F2 A2 | B4 A2 | "G7"G2 F2 D2 | "C"E6 |
+"F"F2 A2 c2 | "C"e4 c2 | "G7"d2 c2 B2 | "C"c6 | "Am"A2 c2 A2 | "F"F2 A2 F2 | "G7"D2 E2 F2 | "C"C6 |""",
+        character="play"),
 
     # sound_16: Dago Inang Sarge, in place of Topi Saya Bundar.
     # Topi Saya Bundar is sung to the tune of Burung Kakaktua
@@ -561,52 +526,40 @@ INDONESIAN_1_20 = [
 "F"A3 A A3 A | "Bb"B2 B3 B B A | "C7"G3 G B3 B | "F"A4 A3 G | F3 F A3 F | "C7"G4 G2 G F | E3 F G3 E | "F"F4 F3 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Dago Inang Sarge - Sumut.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Batak, Sumatera Utara)", character="gentle",
+      credit="Traditional (Batak, Sumatera Utara)", character="gentle", verified="once",
       lyrics="Dago inang sarge, dago inang sarge, dago inang sarge, da songoni do ho hape; "
              "bidang bulung ni rimbang, umbidangan bulung ni dulang, pondok kon ni dainang, "
              "daingkon marboru ni tulang."),
 
-    # sound_17: Nina Bobo. Credit: no composer; a Dutch-Indies era lullaby
-    # (mediaindonesia.com 2025 and rizkifadhlan.blogspot.com repeat a legend
-    # of a mother named Mustika; "nina" from Portuguese "menina"; sung in
-    # Dutch by Anneke Groenloh in the 1960s, its author unknown per
-    # kompasiana.com and barakata.id). Traditional. Melody: no transcription
-    # found (searched again as listed under sound_12; no ABC "T:Nina Bobo",
-    # and the one "Ni -- na bo" LilyPond syllable in the index is a
-    # Portuguese song's); unverified.
-    _kept(16, "Traditional (lullaby)", "lullaby",
-          "Nina bobo, oh nina bobo, kalau tidak bobo digigit nyamuk."),
+    # sound_17: a lullaby of our own, in place of Nina Bobo (no transcription
+    # found: the draft's notes were not Nina Bobo's).
+    OWN("Bulan Sabit Tidurlah", "3/4", 66, "F", """
+"F"c4 A2 | F4 A2 | "Bb"B2 d2 B2 | "F"A6 | "C7"G4 E2 | C4 E2 | "C7"G2 B2 A2 | "F"F6 |
+"Bb"d4 d2 | "F"c4 A2 | "Gm"B2 A2 G2 | "F"A6 | "Dm"F4 A2 | "C7"G4 E2 | "C7"E2 G2 E2 | "F"F6 |""",
+        character="lullaby"),
 
-    # sound_18: Lir-Ilir (Jawa). Credit: attributed to Sunan Kalijaga, 15th-16th
-    # century (liriklagupopuler.com, bobo.grid.id); public domain either way.
-    # Melody: the inklusik app's pitch list only (its notes 1-2-3-5-6 agree
-    # with the school lesson's "1-2-3-5-6" scale, bobo.grid.id); no rhythm
-    # (searched again as listed under sound_12); unverified.
-    _kept(17, "Traditional (Jawa)", "gentle",
-          "Lir-ilir, lir-ilir, tandure wus sumilir, tak ijo royo-royo, tak sengguh temanten "
-          "anyar."),
+    # sound_18: a tune of our own, in place of Lir-Ilir (one pitch list
+    # without rhythm found, which the draft did not match).
+    OWN("Embun Pagi di Daun", "4/4", 92, "G", """
+"G"D2 G2 B2 A2 | G2 B2 d4 | "C"e2 d2 c2 B2 | "D7"A6 z2 |
+"G"B2 d2 "Em"e2 d2 | "C"c2 B2 A2 G2 | "Am"A2 B2 "D7"c2 F2 | "G"G6 z2 |
+"C"E2 G2 c2 c2 | "G"B2 G2 D4 | "Am"C2 E2 A2 G2 | "D7"F6 z2 |
+"G"D2 G2 B2 d2 | "C"e2 c2 "G"d2 B2 | "Am"A2 c2 "D7"B2 A2 | "G"G6 z2 |""", character="gentle"),
 
-    # sound_19: Pok Ame-Ame (Betawi). Credit: no composer named in any page
-    # found; traditional. Melody: no transcription found (searched again as
-    # listed under sound_12); unverified.
-    _kept(18, "Traditional (Betawi)", "play",
-          "Pok ame-ame, belalang kupu-kupu, siang makan nasi, kalau malam minum susu."),
+    # sound_19: a tune of our own, in place of Pok Ame-Ame (no transcription
+    # found).
+    OWN("Kuda Kecil Berlari", "2/4", 112, "C", """
+"C"C E G2 | C E G2 | "F"A A c A | "C"G4 | "G7"F D F2 | E C E2 | "G7"D E F D | "C"E C C2 |
+"F"A c A F | "C"G E C2 | "G7"B, D F A | "C"G4 | "C"c G E G | "F"A F "C"E C | "G7"D G B, D | "C"C4 |""",
+        character="play"),
 
-    # sound_20: Injit-Injit Semut (Jambi). Credit: no composer named (the
-    # Malay "Enjit-Enjit Semut" is a children's game rhyme); traditional.
-    # Melody: one transcription found, mawwyncha/teduh.aksara
-    # components/nusantara/regions/data/lagu/sumatera/jambi-injit_injit_semut.ts,
-    # a note list written from a not angka image (4/4, do = D): the verse
-    # "Jalan jalan ke tanah Deli ..." and the refrain "Injit-injit semut ...",
-    # the song's own words as mamalisa.com gives them. Its notes and the
-    # cipher in its own comments part in places (bar 7's "4 ." is not
-    # played; bar 13 has one note where the matching bar 5 has four), and no
-    # second transcription was found to settle them (searched again as
-    # listed under sound_12), so, no single data file being trusted, it is
-    # not used; unverified.
-    _kept(19, "Traditional (Jambi)", "play",
-          "Injit-injit semut, siapa sakit naik di atas; injit-injit semut, walaupun sakit "
-          "jangan dilepas."),
+    # sound_20: a tune of our own, in place of Injit-Injit Semut (one note
+    # list found, whose notes and own cipher comments part, and no second one).
+    OWN("Semut Berbaris Pulang", "4/4", 116, "D", """
+"D"D2 F2 A2 F2 | D2 F2 A4 | "G"B2 A2 G2 F2 | "A7"E6 z2 |
+"A7"E2 G2 B2 G2 | E2 G2 B4 | "D"A2 F2 "A7"G2 E2 | "D"D6 z2 |
+"G"G2 G2 B2 d2 | "D"A2 A2 F4 | "E7"^G2 B2 e2 d2 | "A7"c6 z2 |
+"D"d2 A2 F2 A2 | "G"B2 G2 "D"A2 F2 | "A7"E2 F2 G2 E2 | "D"D6 z2 |""", character="play"),
 ]
 
 # Searched for every tune in sound_21 ... sound_40 (unless a note says more):
@@ -680,7 +633,7 @@ INDONESIAN_21_40 = [
 "G7"B4 A2 G2 | D4 F2 E2 | "C"C2 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Sari Nande - Maluku.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Maluku)", character="gentle",
+      credit="Traditional (Maluku)", character="gentle", verified="once",
       lyrics="Sarinande, putri Sarinande, mengapa tangis matamu bangka? Aduh mama, aduh la "
              "papa, la asap api masuk di mata; aduh mama, aduh la papa, hati risau apakah obatnya?"),
 
@@ -716,7 +669,7 @@ INDONESIAN_21_40 = [
 "Dm"D4 A,2 C2 | D2 F2 A,2 C2 | D4 A,2 C2 | "A7"D2 F F A,2 C2 | "Dm"D8- | D4 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Dek Sangke - SumSel.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Palembang, Sumatera Selatan)", character="dance",
+      credit="Traditional (Palembang, Sumatera Selatan)", character="dance", verified="once",
       lyrics="Dek sangke aku dek sangke, cempedak babuah nangke; dek sangke aku dek sangke, "
              "cempedak babuah nangke. Dek sangke aku dek sangke, awak tunak ngaku juare, "
              "alamat badan sengsare, akhirnye masuk penjare."),
@@ -741,7 +694,7 @@ INDONESIAN_21_40 = [
 "C"G2 A c | c c "G7"d c | "C"G2 A c | c4 | G2 A G | E E "G7"D E | "C"G2 "G7"E D | "C"C4 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Cingcangkeling - JaBar.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Sunda)", character="play",
+      credit="Traditional (Sunda)", character="play", verified="once",
       lyrics="Cing cangkeling, manuk cingkleung cindeten; blos ka kolong, bapa satar buleneng."),
 
     # Gelang Sipaku Gelang (Sumatera Barat). Credit: no composer named
@@ -764,7 +717,7 @@ INDONESIAN_21_40 = [
 "F"f3 f a g2 f | "C"e3 e g f2 e | "G7"d3 d A3 B | "C"c6 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Paku Gelang - SumBar.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Sumatera Barat)", character="play",
+      credit="Traditional (Sumatera Barat)", character="play", verified="once",
       lyrics="Gelang sipaku gelang, gelang si rama-rama; mari pulang, marilah pulang, "
              "marilah pulang bersama-sama."),
 
@@ -790,7 +743,7 @@ INDONESIAN_21_40 = [
               "Serumpun_Nada_Medley_Lagu_Daerah.ly (soprano bars 7-14, 23-38); "
               "mawwyncha/teduh.aksara components/nusantara/regions/data/lagu/"
               "sumatera/aceh-bungong_jeumpa.ts"),
-      credit="Traditional (Aceh)", character="dance",
+      credit="Traditional (Aceh)", character="dance", verified="twice",
       lyrics="""Bu-ngong jeum-pa, bu-ngong jeum-pa, meu-gah di A-ceh,
 bu-ngong teu-leu-beh, teu-leu-beh, in-dah la-goe-na.
 Pu-teh ku-neng meu-jam-pu mi-rah,
@@ -798,20 +751,14 @@ bu-ngong si-u-lah _ _ ci-dah that ru-pa.
 Ma-ngat that mu-bee meu-nyo ta-tem com,
 leu-pah that ha-rom _ _ si bu-ngong jeum-pa."""),
 
-    # Butet (Sumatera Utara). Credit: NN on cassettes (batakita.com, 2022);
-    # niogita.blogspot.com "Pencipta Lagu: NN"; pikiran-rakyat.com and
-    # id.wikipedia: composer unknown, first sung in the Naga Timbul cave by a
-    # boru Lumbantobing (1940s); Martin Sitompul (historia.id, reposted on
-    # oppung15des.blogspot.com): "Tak diketahui siapa nama pengarangnya".
-    # One travel page (traveloka.com) names Siddik Sitompul; the sources above
-    # outweigh it. Traditional (NN). Melody: no transcription
-    # in the stored text (niogita's not angka lies below the stored part;
-    # searched again as listed under sound_12); unverified.
-    T("Butet", "3/4", 96, "G", """
-D2 | "G"G4 A2 | B4 G2 | "C"c2 B2 A2 | "G"B4 G2 | "D7"A4 B2 | c4 A2 | "D7"B2 A2 F2 | "G"G4 D2 |
-"G"G4 A2 | B4 d2 | "C"e2 d2 c2 | "G"d4 B2 | "D7"c4 A2 | "G"B4 G2 | "D7"A2 G2 F2 | "G"G4 |""",
-      source="unverified", credit="Traditional (Sumatera Utara), NN",
-      character="lullaby"),
+    # sound_26: a lullaby of our own, in place of Butet: a 2021 monument
+    # inscription of the Tapanuli Utara regency lists Butet among the works
+    # of S. Dis Sitompul (1904-1974), whose family registered them in 2020;
+    # protected, so replaced (and no transcription of it was found either).
+    OWN("Ayun Ayun Bintang", "6/8", 60, "C", """
+"C"E3 G3 | E2 D C3 | "F"F3 A3 | "C"G6 | "G7"F3 D3 | B,2 D F3 | "C"E3 G3 | C6 |
+"F"A3 c3 | "C"G2 E C3 | "Dm"D3 F3 | "G7"E2 D B,3 | "C"E3 G3 | "F"A2 G F3 | "G7"D3 B,3 | "C"C6 |""",
+        character="lullaby"),
 
     # Goro-Gorone, in place of Sing Sing So.
     # Sing Sing So (Batak). Credit: Guru Siddik "S. Dis" Sitompul, per his
@@ -846,26 +793,19 @@ D2 | "G"G4 A2 | B4 G2 | "C"c2 B2 A2 | "G"B4 G2 | "D7"A4 B2 | c4 A2 | "D7"B2 A2 F
 "F"A2 F2 C3 F | A4 z c B A | "C"G2 E2 C3 E | G4 z G A G | "G7"F2 D2 B,3 G, | d6 c2 | "C"c8 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Goro-Goro Ne - Maluku.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Maluku)", character="dance",
+      credit="Traditional (Maluku)", character="dance", verified="once",
       lyrics="Goro gorone epa toka toka bia, loko sana loko mari loko lenso manari; kata nyong "
              "beta pinta sioh nona e manari, dengar donci a balagu sioh nona ender bahu. Meski "
              "nona duduk jauh sioh beta panggil trus menyahut, lah lajulah lekas datang kemari; "
              "pura pura tidak tahu belum ditanya sudah mau, lah sebab nona suka sendiri."),
 
-    # Lancang Kuning (Riau). Credit: disputed. kompasiana.com (2021) names
-    # Sulaiman Sjafe'i; orami.co.id, indoborneonatural.blogspot.com and the
-    # Riau song lists give no composer and call it a Melayu legend song.
-    # Kept as traditional on the lists' evidence, flagged for review (a
-    # second look found only the same kompasiana.com page naming him, with
-    # Eddy Silitonga as the singer; the one page found saying "tak diketahui
-    # pencipta" speaks of the pantun, not the song). Melody: no transcription found (searched again as listed under
-    # sound_12); unverified.
-    T("Lancang Kuning", "4/4", 100, "Dm", """
-"Dm"D2 F2 A2 A2 | A2 G2 F2 E2 | "Gm"G2 B2 A2 G2 | "Dm"F2 E2 D4 |
-"Dm"D2 F2 A2 d2 | "C"c2 A2 G4 | "A7"E2 F2 G2 E2 | "Dm"D6 z2 |""",
-      source="unverified",
-      credit="Traditional (Riau); credited by one source to Sulaiman Sjafe'i",
-      character="gentle"),
+    # sound_28: a tune of our own, in place of Lancang Kuning: no
+    # transcription of it was found, so its title is not kept (its credit is
+    # disputed as well: one kompasiana.com page names Sulaiman Sjafe'i).
+    OWN("Angin Sore di Pantai", "3/4", 96, "D", """
+"D"A4 F2 | A4 d2 | "G"B4 G2 | "D"A6 | "A7"G4 E2 | C4 E2 | "A7"G2 F2 E2 | "D"F6 |
+"G"B4 B2 | "D"A4 F2 | "Em"G2 F2 E2 | "A7"E6 | "D"F4 A2 | "G"B2 d2 B2 | "A7"A2 G2 E2 | "D"D6 |""",
+        character="gentle"),
 
     # Kelap Kelip, in place of Jaranan.
     # Jaranan (Jawa). Credit: Ki Hadi Sukatno (adjar.grid.id 2022,
@@ -899,7 +839,7 @@ D2 | "G"G4 A2 | B4 G2 | "C"c2 B2 A2 | "G"B4 G2 | "D7"A4 B2 | c4 A2 | "D7"B2 A2 F
 "C"E2 G2 z C B, A, | "G7"G,2 B, C D2 C B, | "C"C4 z |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Kelap Kelip Lampu di Kapal - "
              "Jakarta.csv (MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Betawi)", character="gentle",
+      credit="Traditional (Betawi)", character="gentle", verified="once",
       lyrics="Kelap kelip lampu di kapal, anak kapal main sekoci, air mata jatuh di bantal, "
              "aduh, yang dinanti belum kembali. Pulau Pandan jauh di tengah, di balik Pulau "
              "Angsa Dua, hancur badan di kandung tanah, amboi, budi baik terkenang jua."),
@@ -928,50 +868,51 @@ D2 | "G"G4 A2 | B4 G2 | "C"c2 B2 A2 | "G"B4 G2 | "D7"A4 B2 | c4 A2 | "D7"B2 A2 F
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Padang Wulan - JaTeng.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
       credit="Traditional (Jawa), attributed to Sunan Giri",
-      character="play",
+      character="play", verified="once",
       lyrics="Yo prakanca dolanan ing njaba, padhang bulan padhange kaya rina; rembulane "
              "sing awe-awe, ngelingake aja padha turu sore."),
 
+    # sound_31: a tune of our own, in place of Sluku-Sluku Bathok (no
+    # transcription found).
+    OWN("Tepuk Tangan Si Kecil", "4/4", 120, "C", """
+"C"G2 E2 G2 E2 | G2 A2 G4 | "F"A2 F2 A2 F2 | "C"G6 z2 |
+"G7"F2 D2 F2 D2 | F2 G2 F4 | "C"E2 G2 "G7"F2 D2 | "C"C6 z2 |
+"C"c2 c2 B2 c2 | "F"A2 A2 F4 | "G7"G2 G2 A2 B2 | "C"c6 z2 |
+"Am"A2 c2 "F"A2 F2 | "C"G2 E2 C2 E2 | "G7"D2 F2 E2 D2 | "C"C6 z2 |""", character="play"),
 
-    # Sluku-Sluku Bathok (Jawa). Credit: attributed to Sunan Kalijaga
-    # (mamalisa.com), otherwise an old dolanan (kompas.com); public domain
-    # either way. Melody: no transcription found (searched again as listed
-    # under sound_12); unverified.
-    T("Sluku-Sluku Bathok", "4/4", 104, "C", """
-"C"G2 G2 E2 G2 | A2 G2 E4 | "C"G2 G2 E2 G2 | "G7"A2 G2 E4 |
-"C"c2 A2 G2 E2 | "Am"D2 E2 G4 | "G7"A2 G2 E2 D2 | "C"C6 z2 |""",
-      source="unverified",
-      credit="Traditional (Jawa), attributed to Sunan Kalijaga", character="play"),
+    # sound_32: a tune of our own, in place of Te Kate Dipanah (no
+    # transcription found).
+    OWN("Kereta Pisang Berangkat", "2/4", 120, "G", """
+"G"G B d B | G B d2 | "C"e e c e | "G"d4 | "D7"c A F A | c B A2 | "D7"A B c A | "G"B G G2 |
+"C"E G c G | "G"D G B2 | "A7"^C E G E | "D7"F4 | "G"d B G B | "C"c A "G"B G | "D7"A F D F | "G"G4 |""",
+        character="play"),
 
-    # Te Kate Dipanah (Jawa). Credit: an old dolanan, no composer named
-    # (budiwarsito.net). Traditional. Melody: no transcription found
-    # (searched again as listed under sound_12); unverified.
-    T("Te Kate Dipanah", "4/4", 100, "C", """
-"C"E2 E2 G2 E2 | D2 C2 D4 | "C"E2 E2 G2 A2 | "G7"G2 E2 D4 |
-"F"A2 A2 c2 A2 | "C"G2 E2 G4 | "G7"D2 E2 G2 D2 | "C"E2 D2 C4 |""",
-      source="unverified", credit="Traditional (Jawa)", character="play"),
+    # sound_33: a tune of our own, in place of Dondong Opo Salak: credited to
+    # Kris Biantoro (died 13 August 2013); protected, replaced.
+    OWN("Bebek Kecil Berenang", "6/8", 84, "F", """
+"F"c2 A F2 A | c2 A c3 | "Bb"d2 B d2 B | "F"c6 | "C7"B2 G E2 G | B2 G B3 | "C7"A2 G F2 E | "F"F6 |
+"Bb"F2 B d2 B | "F"c2 A F3 | "Gm"G2 B "C7"A2 G | "F"A6 | "F"c2 c A2 F | "Bb"B2 d "F"c2 A | "C7"G2 E G2 E | "F"F6 |""",
+        character="play"),
 
-    # Dondong Opo Salak (Jawa). Credit disputed: Kris Biantoro (1938-2014)
-    # made it, per adjar.grid.id and archipelagoid.com; kompasiana.com (2015)
-    # and gresiktoday.pikiran-rakyat.com (2022) say only that he made it
-    # popular in the 1960s-70s; sman2malang.id (2025) calls it a Central
-    # Javanese dolanan. No songbook found that settles it, and the named
-    # author died in 2014: not cleared, to be replaced. Melody: no
-    # transcription found; unverified.
-    T("Dondong Opo Salak", "4/4", 108, "G", """
-"G"B2 B2 A2 G2 | A2 B2 G4 | "C"c2 c2 B2 A2 | "D7"B2 A2 F4 |
-"G"B2 B2 A2 G2 | A2 B2 d4 | "D7"c2 B2 A2 F2 | "G"G6 z2 |""",
-      source="unverified", credit="Kris Biantoro (credited, disputed; not cleared)",
-      character="play"),
-
-    # Kole-Kole (Maluku). Credit: no composer named (merahputih.com; Remy
-    # Sylado, Jakarta Post 1998, lists it among diatonic folk songs).
-    # Traditional. Melody: no transcription found (searched again as listed
-    # under sound_12); unverified.
-    T("Kole-Kole", "4/4", 108, "C", """
-"C"C2 E2 G2 G2 | A2 G2 E4 | "F"F2 A2 A2 A2 | "C"G2 E2 C4 |
-"G7"D2 F2 F2 F2 | G2 F2 D4 | "G7"B,2 D2 G2 F2 | "C"E2 D2 C4 |""",
-      source="unverified", credit="Traditional (Maluku)", character="dance"),
+    # sound_34: Sayang Kene (Maluku), in place of Kole-Kole (no
+    # transcription of Kole-Kole found). Credit: the head of PAPRI Maluku,
+    # Buce Tomalewung, counts it among the Maluku folk songs with no composer
+    # ("Sebagian besar lagu rakyat Maluku tidak memakai pencipta, termasuk
+    # lagu Sayang Kanee", news.detik.com, 4 October 2007); traditional.
+    # Melody: the MIDI file in WiraDKP/RNN_MIDI_Composer dataset/"[cleaned]
+    # Sayangkene - Maluku.csv" (the 2017 lagu daerah MIDI collection, see
+    # sound_1; 4/4, 480 ticks a crotchet, 132 bpm), read note for note, do = C:
+    # | 1' . 5 . . . | 1' - . 6 1' | 2' . 7 1' 7 1' | 3' . 2' 1' 7 5 | 3 . 5 ... |,
+    # 24 bars, one note a syllable. One source; chords ours.
+    T("Sayang Kene", "4/4", 120, "C", """
+"C"c3 G5 | c6 A c | "G7"d3 B2 c B c | "C"e3 d2 c B G |
+E3 G5 | "F"A3 F2 A c A | "G7"G3 B5 | "C"c6 e c |
+G3 E2 F G A | c6 d e | c6 G E | "G7"F3 G2 A B c |
+"F"A3 c2 A F A | "C"G6 F G | "G7"B3 d2 B G B | "C"e6 c E |
+G3 e5 | c3 e2 d e d | "G7"B3 G5 | "C"E3 G5 |
+"G7"B3 G2 B G B | "C"c3 B2 c d c | "G7"B3 c2 B A G | "C"E3 G5 |""",
+      source=MIDI_SOURCE % "Sayangkene - Maluku",
+      credit="Traditional (Maluku); no composer (PAPRI Maluku, 2007)", character="dance", verified="once"),
 
     # Hela Rotan (Maluku). Credit: a tug-of-war dolanan, "traditional
     # Indonesian folksong" (kumparan.com 2020; Ken Steven choral arrangement
@@ -994,62 +935,66 @@ D2 | "G"G4 A2 | B4 G2 | "C"c2 B2 A2 | "G"B4 G2 | "D7"A4 B2 | c4 A2 | "D7"B2 A2 F
 "F"A2 A2 | A A A A | "C"G G ^F G | A G E C | "G7"D2 D2 | G, G, A, B, | "C"C2 E2 | C4 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Hela Rotane - Maluku.csv "
              "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
-      credit="Traditional (Maluku)", character="play",
+      credit="Traditional (Maluku)", character="play", verified="once",
       lyrics="Hela hela rotan e rotan e, tifa Jawa Jawa e babunyi; rotan rotan sudah putus, "
              "sudah putus, ujung dua dua bakudapa e."),
 
-    # Janger (Bali). Credit: I Gede Dharna per tirto.id and bali.inews.id;
-    # the dance itself dates from the 1920s-30s. Named 20th-century
-    # composer: not cleared, to be replaced. Melody: no transcription found;
-    # unverified. Its first 12 notes differ from Cik Cik Periuk's in one.
-    T("Janger", "2/4", 120, "C", """
-"C"G G E G | A G E2 | "G7"F F D F | "C"E D C2 | "C"G G E G | c B A G | "G7"F E D B, | "C"C2 z2 |""",
-      source="unverified", credit="I Gede Dharna (credited; not cleared)",
-      character="dance"),
+    # sound_36: a tune of our own, in place of Janger: credited to I Gde
+    # Dharna (1931-2015); protected, replaced.
+    OWN("Tari Gendang Kelapa", "4/4", 116, "Dm", """
+"Dm"D2 F2 A2 F2 | A2 d2 A4 | "Gm"G2 B2 d2 B2 | "Dm"A6 z2 |
+"A7"^C2 E2 G2 E2 | "Dm"F2 A2 d4 | "Gm"B2 A2 "A7"G2 E2 | "Dm"D6 z2 |
+"F"c2 c2 A2 c2 | "Bb"d2 d2 B4 | "C7"c2 B2 A2 G2 | "F"A6 z2 |
+"Dm"d2 A2 F2 D2 | "Gm"G2 B2 "Dm"A2 F2 | "A7"E2 G2 ^C2 E2 | "Dm"D6 z2 |""", character="dance"),
 
-    # Meong-Meong (Bali). Credit: a sekar rare (children's game song), no
-    # composer named (detik.com, bali.idntimes.com, kompas.com).
-    # Traditional. Melody: no transcription found (searched again as listed
-    # under sound_12); unverified.
-    T("Meong-Meong", "2/4", 116, "G", """
-"G"B B G2 | B B G2 | "D7"A B c A | "G"B2 G2 | "G"B B G2 | B B G2 | "D7"A G F A | "G"G2 z2 |
-"C"c c e c | "G"B2 G2 | "D7"A A c A | "G"B2 G2 | "C"c c e c | "G"d2 B2 | "D7"A B A F | "G"G2 z2 |""",
-      source="unverified", credit="Traditional (Bali)", character="play"),
+    # sound_37: a tune of our own, in place of Meong-Meong (no transcription
+    # found).
+    OWN("Kucing Kecil Main Bola", "4/4", 116, "F", """
+"F"F2 A2 c2 A2 | "Bb"B2 d2 c4 | "C7"B2 G2 E2 G2 | "F"A2 F2 F4 |
+"F"A2 c2 f2 c2 | "Bb"d2 B2 "F"c4 | "Gm"B2 A2 "C7"G2 E2 | "F"F6 z2 |
+"Bb"d2 d2 c2 B2 | "F"c2 A2 F4 | "C7"G2 A2 B2 c2 | "F"A6 z2 |
+"Dm"d2 A2 "Bb"B2 G2 | "F"A2 F2 "C7"G2 E2 | "C7"G2 B2 A2 G2 | "F"F6 z2 |""", character="play"),
 
-    # Bolelebo (Nusa Tenggara Timur). Credit: disputed. matatimor.net and
-    # traveloka.com name Cornelis Frans (Ktoe Ndoen) of Rote; infobudaya.net
-    # citing Situngkir, Kode-kode Nusantara (2016), calls it a collective
-    # creation. The named author is specific: not cleared, to be replaced.
-    # Melody: mikirbae.com "Not Angka Lagu Bolelebo" shows the notation as an
-    # image; unverified.
-    T("Bolelebo", "3/4", 100, "C", """
-"C"E4 G2 | G4 E2 | "F"F2 A2 A2 | "C"G6 | "G7"F4 D2 | D4 F2 | "G7"E2 D2 B,2 | "C"C6 |
-"F"A4 c2 | c4 A2 | "C"G2 E2 G2 | c6 | "G7"B4 G2 | F4 D2 | "G7"E2 D2 B,2 | "C"C6 |""",
-      source="unverified", credit="Cornelis Frans (credited, disputed; not cleared)",
-      character="gentle"),
+    # sound_38: Ona Miate (Nusa Tenggara Timur), in place of Bolelebo, which a
+    # 2015 page (traveloka.com) credits to Cornelis Frans: not cleared.
+    # Credit: a lagu daerah of NTT; no page found names a composer.
+    # Melody: the MIDI file in WiraDKP/RNN_MIDI_Composer dataset/"[cleaned]
+    # Ona Miate - NTT.csv" (the 2017 lagu daerah MIDI collection; 4/4, 480
+    # ticks a crotchet, 132 bpm), read note for note, do = C: its verse (bars
+    # 1-8, the first line twice) and refrain (bars 10-18), leaving out the
+    # bar of rest between them and the second refrain. One source; chords ours.
+    T("Ona Miate", "4/4", 112, "C", """
+"C"c c G G c c2 c | c c G G c c3 | c c d c "G7"c B2 B | B B B A G4 |
+"C"c c G G c c2 c | c c G G c c3 | c c d c "G7"c B2 B | B B B A G4 |
+z2 "F"c c f f2 f | "C"e e e d c2 B c | "G7"d d3 "C"e e e e | c8 |
+c4 c2 G E | c6 G G | c c2 c/2 c/2 c c c c | "F"A A3 "C"G G G A |
+"C"c8 |""",
+      source=MIDI_SOURCE % "Ona Miate - NTT",
+      credit="Traditional (Nusa Tenggara Timur)", character="gentle", verified="once"),
 
-    # Cik Cik Periuk (Kalimantan Barat). Credit: unknown per sonora.id citing
-    # Kumpulan Terlengkap Lagu Daerah (Puspa Swara 2016),
-    # regional.kompas.com (2022, citing Kumpulan Terlengkap Lagu Daerah,
-    # Media Puspindo 2016), agiceku.blogspot.com (2024, "Pencipta: NN") and
-    # sibloggersambas.blogspot.com (Sambas game song). Traditional. Melody: no
-    # transcription found (agiceku's not angka, Do = F, 2/4, lies below the
-    # stored part of the page; searched again as listed under sound_12);
-    # unverified.
-    T("Cik Cik Periuk", "4/4", 120, "C", """
-"C"G2 G2 E2 G2 | "C"A2 G2 E4 | "G7"F2 F2 D2 F2 | "C"G2 F2 E4 |
-"C"G2 G2 E2 G2 | "F"A2 c2 A4 | "G7"G2 F2 E2 D2 | "C"C6 z2 |""",
-      source="unverified", credit="Traditional (Kalimantan Barat)", character="play"),
+    # sound_39: Yamu Ame Tonge (Dayak Lundayeh, Krayan; the collection files
+    # it under Kalimantan Timur), in place of Cik Cik Periuk (no transcription
+    # found). Credit: a folk song of the Lundayeh of Krayan, "Oh gadis,
+    # datanglah padaku"; kaltarastories.com (2023) names only the arranger of
+    # a 2023 recording, no composer; traditional. Melody: the MIDI file in
+    # WiraDKP/RNN_MIDI_Composer dataset/"[cleaned] Yamu Ame Tonge -
+    # KalTim.csv" (the 2017 lagu daerah MIDI collection; 4/4, 480 ticks a
+    # crotchet, 120 bpm), one pass read note for note, do = C: pickup 5, |
+    # 1 . 1 1 2 . 4 4 | 3 - - 5, 5, 5, | ... | 1 - - |. One source; chords ours.
+    T("Yamu Ame Tonge", "4/4", 112, "C", """
+G,2 | "C"C2 C C "G7"D2 F F | "C"E5 G, G, G, | C2 C C "G7"D2 F2 |
+"C"E5 C C C | "G7"D2 D D E2 D2 | "C"C6 F2 | "F"F2 F F "G7"G2 F2 |
+"C"E5 C B, C | "G7"D D D D E2 D2 | "C"C6 F2 | "F"F2 F F "G7"G2 F2 |
+"C"E5 C B, C | "G7"D D D D E2 D2 | "C"C6 |""",
+      source=MIDI_SOURCE % "Yamu Ame Tonge - KalTim",
+      credit="Traditional (Dayak Lundayeh, Kalimantan)", character="play", verified="once"),
 
-    # Tanduk Majeng (Madura). Credit: R. Amiruddin Tjitraprawira of
-    # Bangkalan, about 1940 (detik.com 2022, anakbisa.com, arudam.com).
-    # Named 20th-century composer: not cleared, to be replaced. Melody: no
-    # transcription found; unverified.
-    T("Tanduk Majeng", "4/4", 112, "D", """
-"D"A2 A2 F2 A2 | B2 A2 F4 | "G"G2 B2 B2 A2 | "D"A2 F2 D4 |
-"A7"E2 E2 G2 E2 | F2 G2 A4 | "A7"G2 F2 E2 C2 | "D"D6 z2 |""",
-      source="unverified",
-      credit="R. Amiruddin Tjitraprawira (credited; not cleared)", character="gentle"),
+    # sound_40: a tune of our own, in place of Tanduk Majeng: credited to
+    # R. Amiruddin Tjitraprawira (1920-1975); protected, replaced.
+    OWN("Perahu Nelayan Pulang", "6/8", 66, "G", """
+"G"D2 G B2 d | "C"c2 B A3 | "D7"A2 F D2 F | "G"G6 | "Em"B2 G E2 G | "Am"A2 c B3 | "D7"A2 G F2 A | "G"G6 |
+"C"E2 G c2 e | "G"d2 B G3 | "Am"A2 c "D7"B2 A | "G"B6 | "G"d2 B G2 B | "C"c2 e "G"d2 B | "D7"A2 F D2 F | "G"G6 |""",
+        character="gentle"),
 ]
 
 INDONESIAN = INDONESIAN_1_20 + INDONESIAN_21_40
