@@ -11,9 +11,9 @@ constexpr Rgb kToastFill{40, 40, 40};
 constexpr Rgb kToastText{255, 255, 255};
 }  // namespace
 
-void Toast::show(std::string text, double now_seconds) {
+void Toast::show(std::string text, double now_seconds, double seconds) {
   text_ = std::move(text);
-  until_ = now_seconds + kToastSeconds;
+  until_ = now_seconds + seconds;
 }
 
 std::optional<std::string> Toast::at(double now_seconds) const {

@@ -14,7 +14,7 @@ inline constexpr double kToastSeconds = 2;
 
 class Toast {
  public:
-  void show(std::string text, double now_seconds);
+  void show(std::string text, double now_seconds, double seconds = kToastSeconds);
   // The note to show at `now_seconds`, if any.
   std::optional<std::string> at(double now_seconds) const;
   // When the note shown at `now_seconds` goes; nothing when none is up.

@@ -28,9 +28,8 @@ EM_JS(void, js_draw_text, (const char* text, int len, double x, double y, int r,
 EM_JS(char*, js_preloaded, (const char* path, int len, int* size), {
   return Module.valquenPage.copyIn(Module.valquenPage.preloaded(UTF8ToString(path, len)), size);
 });
-EM_ASYNC_JS(char*, js_fetch, (const char* path, int len, int* size), {
-  const bytes = await Module.valquenPage.fetchFile(UTF8ToString(path, len));
-  return Module.valquenPage.copyIn(bytes, size);
+EM_JS(void, js_start_download, (int id, const char* path, int len), {
+  Module.valquenPage.startDownload(id, UTF8ToString(path, len));
 });
 EM_JS(char*, js_platform, (int* size), {
   return Module.valquenPage.copyIn(new TextEncoder().encode(Module.valquenPage.platform()), size);
@@ -101,10 +100,8 @@ std::optional<std::string> preloaded(std::string_view path) {
   return adopt(bytes, size);
 }
 
-std::optional<std::string> fetch(std::string_view path) {
-  int size = 0;
-  char* bytes = js_fetch(path.data(), length(path), &size);
-  return adopt(bytes, size);
+void start_download(int id, std::string_view path) {
+  js_start_download(id, path.data(), length(path));
 }
 
 std::string platform() {

@@ -28,8 +28,10 @@ void draw_text(std::string_view text, double x, double y, Rgb colour, double alp
 
 // A file the page loaded before the app started (sprites, catalogue, index).
 std::optional<std::string> preloaded(std::string_view path);
-// A file fetched now; the frame waits for it (and the page shows progress).
-std::optional<std::string> fetch(std::string_view path);
+// Starts fetching a song; the frame goes on. The page answers with
+// vq_download_done(id, ...) when it has arrived or failed (it stalled, or
+// the network is gone), and shows a ring while one takes long.
+void start_download(int id, std::string_view path);
 
 std::string platform();
 void open_in_new_tab(std::string_view url);

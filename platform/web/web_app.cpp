@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound_index.h"
 #include "platform/common/scenario_dump.h"
 #include "platform/web/browser.h"
+#include "platform/web/song_notice.h"
 
 namespace vq {
 
@@ -22,6 +24,10 @@ DisplayMetrics page_display(double page_width, double page_height, double pixel_
 
 WebApp::WebApp(const WebOptions& options)
     : options_(options),
+      downloads_([](int id, std::string_view path) { browser::start_download(id, path); },
+                 [this] { return now(); }),
+      assets_(downloads_),
+      catalogue_(Catalogue::load(assets_)),
       display_(page_display(options.page_width, options.page_height, options.pixel_ratio)),
       os_([this] { return now(); }, display_.metrics()),
       pacer_({kWebFps, kRestHeartbeatSeconds, -1}) {
@@ -34,13 +40,45 @@ WebApp::WebApp(const WebOptions& options)
   input_.set_interceptor(
       [this](WebInput::Action action, Point2 at) { return intercept(action, at); });
   const AudioWrapper wrap = [this](std::unique_ptr<AudioService> mixer, AudioRender render) {
-    auto audio = std::make_unique<WebAudio>(std::move(mixer), std::move(render));
+    auto infos = song_infos(*mixer);
+    auto songs = std::make_unique<SongPlaybacks>(std::move(mixer), std::move(infos), downloads_,
+                                                 [this](SoundId s) { song_unavailable(s); });
+    auto audio = std::make_unique<WebAudio>(std::move(songs), std::move(render), options_.stepped);
     audio_ = audio.get();
     return audio;
   };
   app_ = make_app({&assets_, &drawing_, &input_, &display_, &os_, ads_.get()}, AudioClock::device,
                   kWebFps, wrap);
   update_views();
+}
+
+// Each sound's file, and its format and length from the sound index.
+std::vector<SongPlaybacks::SongInfo> WebApp::song_infos(const AudioService& mixer) const {
+  const auto index = audio::parse_sound_index(assets_.read(audio::kSoundIndexPath).value_or(""));
+  std::vector<SongPlaybacks::SongInfo> infos;
+  for (SoundId s = 0; s < mixer.sound_count(); ++s) {
+    const std::string name = mixer.sound_name(s);
+    SongPlaybacks::SongInfo info{std::nullopt, "sounds/" + name + ".ogg"};
+    if (auto listed = index.find(name); listed != index.end()) info.format = listed->second;
+    infos.push_back(std::move(info));
+  }
+  return infos;
+}
+
+// Named on screen by its title, and in the browser's console.
+void WebApp::song_unavailable(SoundId sound) {
+  const std::string name = audio_ ? audio_->sound_name(sound) : std::string();
+  std::string title = name;
+  for (const CatalogueEntry& entry : catalogue_.entries()) {
+    if (entry.asset == name) title = entry.title;
+  }
+  song_notice_.show(title, now(), kSongNoticeSeconds);
+  browser::log("web: sounds/" + name + ".ogg could not be fetched; it plays when asked again");
+}
+
+void WebApp::song_arrived(int id, std::optional<std::string> bytes) {
+  downloads_.arrived(id, std::move(bytes));
+  audio_->settle();
 }
 
 // A ripple where a finger lands; the interstitial, or else the grown-up
@@ -105,10 +143,13 @@ bool WebApp::ended() const {
 bool WebApp::run_frame() {
   const auto frame = static_cast<long>(app_.scene->frame_count());
   if (input_.waiting()) paint_pace_.input(frame);
+  audio_->settle();
   app_.scene->run_frame();
   drawing_.begin_overlays();
   simulated_ads_->draw(drawing_);
   if (const auto toast = os_.toast()) draw_toast(drawing_, display_.metrics(), *toast);
+  if (const auto title = song_notice_.at(now()))
+    draw_song_notice(drawing_, display_.metrics(), *title);
   os_.gate().draw(drawing_);
   ripples_.draw(drawing_, display_density(display_.metrics()), now());
   if (!drawing_.changed()) return false;
@@ -144,9 +185,14 @@ std::optional<double> WebApp::tick(double now) {
   return std::max(0.0, pacer_.next_wake() - now);
 }
 
-bool WebApp::step(int count) {
-  for (int i = 0; i < count && !ended(); ++i) run_frame();
-  return !ended();
+int WebApp::step(int count) {
+  int ran = 0;
+  while (ran < count && !ended()) {
+    run_frame();
+    ++ran;
+    if (audio_->waiting()) break;
+  }
+  return ran;
 }
 
 std::string WebApp::dump_json() const {
@@ -162,7 +208,8 @@ Point2 WebApp::gate_key_on_page(int digit) const {
 
 std::optional<double> WebApp::next_timer() const {
   std::optional<double> soonest;
-  for (std::optional<double> at : {os_.toast_ends(), simulated_ads_->next_event()}) {
+  for (std::optional<double> at :
+       {os_.toast_ends(), song_notice_.ends(now()), simulated_ads_->next_event()}) {
     if (!at) continue;
     const double in = std::max(0.0, *at - now());
     if (!soonest || in < *soonest) soonest = in;

@@ -11,10 +11,13 @@
 #include "platform/common/frame_pacer.h"
 #include "platform/common/paint_pace.h"
 #include "platform/common/simulated_ads.h"
+#include "platform/common/toast.h"
 #include "platform/common/touch_ripple.h"
+#include "platform/web/song_downloads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_drawing.h"
 #include "platform/web/web_services.h"
+#include "playback/catalogue.h"
 
 namespace vq {
 
@@ -42,8 +45,15 @@ class WebApp {
   // the page should tick again at the latest (input ticks at once), or
   // nothing once the app has ended.
   std::optional<double> tick(double now);
-  // Runs exactly `count` frames, painting after each if changed.
-  bool step(int count);
+  // Runs `count` frames, painting after each if changed, but stops after a
+  // frame that leaves a song on its way (a stepped page waits for it).
+  // Returns the frames run.
+  int step(int count);
+  // A song's download ended: its bytes, or nothing when it failed.
+  void song_arrived(int id, std::optional<std::string> bytes);
+  // The browser is online again: a failed song may be fetched at once.
+  void network_back() { downloads_.network_back(); }
+  bool waiting_for_songs() const { return audio_->waiting(); }
 
   void resize(double page_width, double page_height, double pixel_ratio);
   WebInput& input() { return input_; }
@@ -70,9 +80,14 @@ class WebApp {
   bool intercept(WebInput::Action action, Point2 at);
   void update_views();
   double now() const;
+  std::vector<SongPlaybacks::SongInfo> song_infos(const AudioService& mixer) const;
+  void song_unavailable(SoundId sound);
 
   WebOptions options_;
+  SongDownloads downloads_;
   WebAssets assets_;
+  Catalogue catalogue_;  // for the titles the song notice names
+  Toast song_notice_;    // the title of a song that could not be had
   WebInput input_;
   WebDrawing drawing_;
   FixedDisplay display_;

@@ -15,10 +15,31 @@ constexpr std::size_t kLeadFrames = 3 * audio::kOutputRate / 60;
 constexpr std::size_t kQueueFrames = audio::kOutputRate / 5;
 }  // namespace
 
-WebAudio::WebAudio(std::unique_ptr<AudioService> mixer, AudioRender render)
-    : m_(std::move(mixer)), render_(std::move(render)) {}
+WebAudio::WebAudio(std::unique_ptr<SongPlaybacks> songs, AudioRender render, bool stepped)
+    : m_(std::move(songs)),
+      songs_(static_cast<SongPlaybacks*>(m_.get())),
+      render_(std::move(render)),
+      stepped_(stepped) {}
 
 void WebAudio::frame_elapsed(double seconds) {
+  if (stepped_ && songs_->waiting()) {
+    owed_ += seconds;
+  } else {
+    mix_elapsed(seconds);
+  }
+  m_->frame_elapsed(seconds);
+}
+
+void WebAudio::settle() {
+  songs_->settle();
+  if (owed_ > 0 && !songs_->waiting()) {
+    const double owed = owed_;
+    owed_ = 0;
+    mix_elapsed(owed);
+  }
+}
+
+void WebAudio::mix_elapsed(double seconds) {
   const auto frames = static_cast<std::size_t>(clock_.advance(seconds));
   if (frames > 0) {
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queue_head_));
@@ -33,7 +54,6 @@ void WebAudio::frame_elapsed(double seconds) {
       queue_.erase(queue_.begin(), queue_.end() - 2 * kQueueFrames);
     }
   }
-  m_->frame_elapsed(seconds);
 }
 
 void WebAudio::pull(float* stereo, int frames) {

@@ -5,6 +5,10 @@
 // until the queue holds a block and a lead before it plays, and again after
 // the queue ran dry, so a late frame is a moment of silence, not a click in
 // every block. Measures the loudest sample mixed, for the page's audio check.
+//
+// On a stepped page, a frame that leaves a song on its way owes its mix
+// until the song is in (the page waits for it between frames), so the same
+// frames give the same positions whatever the network does.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +17,19 @@
 
 #include "assembly/app_assembly.h"
 #include "audio/frame_clock.h"
+#include "platform/web/song_playbacks.h"
 #include "runtime/audio_service.h"
 
 namespace vq {
 
 class WebAudio : public AudioService {
  public:
-  WebAudio(std::unique_ptr<AudioService> mixer, AudioRender render);
+  WebAudio(std::unique_ptr<SongPlaybacks> songs, AudioRender render, bool stepped);
+
+  // Hands arrived songs to the mixer, ends failed ones, and mixes the time
+  // owed once nothing waits.
+  void settle();
+  bool waiting() const { return songs_->waiting(); }
 
   // Fills `frames` stereo frames for the audio node.
   void pull(float* stereo, int frames);
@@ -50,8 +60,13 @@ class WebAudio : public AudioService {
   void frame_elapsed(double seconds) override;
 
  private:
+  void mix_elapsed(double seconds);
+
   std::unique_ptr<AudioService> m_;
+  SongPlaybacks* songs_;  // m_
   AudioRender render_;
+  bool stepped_;
+  double owed_ = 0;  // seconds not yet mixed: a stepped page waits for a song
   audio::FrameClock clock_;
   std::vector<float> queue_;  // mixed, not yet played
   std::size_t queue_head_ = 0;

@@ -1,7 +1,9 @@
 // The functions the page script calls. One app per page.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,27 @@ EMSCRIPTEN_KEEPALIVE void vq_start() {
 EMSCRIPTEN_KEEPALIVE double vq_tick(double now_seconds) {
   return app->tick(now_seconds).value_or(-1);
 }
-// 0 once the app has ended (the page then says goodbye).
+// The frames run, fewer than asked when one left a song on its way (the
+// page waits for it, then steps on); -1 once the app has ended (the page
+// then says goodbye).
 EMSCRIPTEN_KEEPALIVE int vq_step(int frames) {
-  return app->step(frames) ? 1 : 0;
+  const int ran = app->step(frames);
+  return app->ended() ? -1 : ran;
+}
+EMSCRIPTEN_KEEPALIVE int vq_waiting_for_songs() {
+  return app->waiting_for_songs() ? 1 : 0;
+}
+
+// A song's download ended: `bytes` (malloc'd by the page, taken over here)
+// holds `size` bytes, or is null when the download failed.
+EMSCRIPTEN_KEEPALIVE void vq_download_done(int id, char* bytes, int size) {
+  std::optional<std::string> song;
+  if (bytes) song.emplace(bytes, static_cast<std::size_t>(size));
+  std::free(bytes);
+  app->song_arrived(id, std::move(song));
+}
+EMSCRIPTEN_KEEPALIVE void vq_network_back() {
+  app->network_back();
 }
 
 // action: 0 down, 1 move, 2 up; page (CSS) pixels.

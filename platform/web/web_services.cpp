@@ -15,7 +15,17 @@ bool is_song(std::string_view path) {
 }  // namespace
 
 std::optional<std::string> WebAssets::read(std::string_view path) const {
-  return is_song(path) ? browser::fetch(path) : browser::preloaded(path);
+  if (!is_song(path)) return browser::preloaded(path);
+  const auto bytes = songs_.bytes(path);
+  return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
+}
+
+// A song's playbacks share its bytes, not copies of them.
+OpenedAsset WebAssets::open(std::string_view path) const {
+  if (!is_song(path)) return AssetReader::open(path);
+  auto bytes = songs_.bytes(path);
+  if (!bytes) return {nullptr, "missing"};
+  return {std::make_unique<MemorySource>(std::move(bytes)), {}};
 }
 
 void WebInput::set_view(ViewTransform room_to_canvas, double pixel_ratio) {

@@ -12,14 +12,21 @@
 #include "platform/common/simulated_ads.h"
 #include "platform/common/toast.h"
 #include "platform/common/view_mapping.h"
+#include "platform/web/song_downloads.h"
 
 namespace vq {
 
 // Sprites, the catalogue and the sound index are loaded by the page before
-// the app starts; a song is fetched the first time it is read.
+// the app starts; a song is there once it has arrived (SongPlaybacks asks
+// for it and starts its playbacks then).
 class WebAssets : public AssetReader {
  public:
+  explicit WebAssets(const SongDownloads& songs) : songs_(songs) {}
   std::optional<std::string> read(std::string_view path) const override;
+  OpenedAsset open(std::string_view path) const override;
+
+ private:
+  const SongDownloads& songs_;
 };
 
 // Pointer events at page (CSS) pixels into the app's one pointer, in room

@@ -15,6 +15,7 @@
 
 const {spawn, spawnSync, execFileSync} = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const {Browser, decodePng} = require('./cdp');
@@ -551,6 +552,170 @@ async function ownClock(chromium, site, soundIndexTool) {
   }
 }
 
+// ---- songs on their way -------------------------------------------------------------
+// A server of our own on 127.0.0.1 for the site, whose songs arrive as the
+// test says: 'normal'; 'slow' (the whole song after `delayMs`); or 'stall'
+// (64 kB, then nothing more until the test ends).
+const SITE_TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                    '.json': 'application/json', '.txt': 'text/plain', '.ttf': 'font/ttf',
+                    '.ogg': 'audio/ogg', '.png': 'image/png', '.webmanifest': 'application/json'};
+async function startSongServer(siteDir) {
+  const site = path.resolve(siteDir);
+  const control = {songs: 'normal', delayMs: 0, songRequests: 0};
+  const sockets = new Set();
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
+    const file = path.join(site, name || 'index.html');
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      return response.end();
+    }
+    const bytes = fs.readFileSync(file);
+    const headers = {'Content-Type': SITE_TYPES[path.extname(file)] || 'application/octet-stream',
+                     'Content-Length': bytes.length, 'Cache-Control': 'no-store'};
+    if (!file.endsWith('.ogg') || control.songs === 'normal') {
+      response.writeHead(200, headers);
+      return response.end(bytes);
+    }
+    ++control.songRequests;
+    if (control.songs === 'slow') {
+      setTimeout(() => { response.writeHead(200, headers); response.end(bytes); }, control.delayMs);
+    } else {
+      response.writeHead(200, headers);
+      response.write(bytes.subarray(0, 65536));  // and never the rest
+    }
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const stop = () => new Promise((resolve) => {
+    for (const socket of sockets) socket.destroy();
+    server.close(resolve);
+  });
+  return {address: `http://127.0.0.1:${server.address().port}/`, control, stop};
+}
+
+// The page in real time, its own frame loop running, while its songs are on
+// their way: a frame never waits for one.
+async function songsOnTheirWay(chromium, site, sim) {
+  const phone = PHONES[0];
+  console.log('songs on their way (real time, a server of our own):');
+  const failuresBefore = failures;
+  const {address, control, stop} = await startSongServer(site);
+  const browser = await Browser.launch(chromium);
+  try {
+    const page = await openPhone(browser, phone, address + 'index.html?nosw');
+    const dump = async () => JSON.parse(await page.evaluate('window.valquen.dump()'));
+    const tapAt = async (x, y) => {
+      const [px, py] = await page.evaluate(`window.valquen.toPage(${x}, ${y})`);
+      await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: px, y: py}]});
+      await sleep(60);
+      await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await sleep(150);
+    };
+    const tap = async (kind) => {
+      const box = newestBox(await dump(), kind);
+      if (!check(box, `no ${kind} to tap`)) return;
+      await tapAt((box[0] + box[2]) / 2, (box[1] + box[3]) / 2);
+    };
+    const playToggle = async () => {
+      const player = (await dump()).players[0];
+      await tapAt(player.play_btn_x, player.play_btn_y);
+    };
+    const playing = (d, sound) => d.playbacks.some((p) => p.sound === sound && !p.paused);
+    for (const kind of ['o_main', 'o_indo', 'object7']) await tap(kind);
+
+    // A song that stalls after 64 kB: the frames and taps go on.
+    control.songs = 'stall';
+    await tap('j3');
+    const frame0 = (await dump()).frame;
+    await sleep(2000);
+    const waiting = await dump();
+    check(waiting.frame - frame0 > 30, `stalled song: ${waiting.frame - frame0} frames in 2 s`);
+    check(waiting.players.length === 1 && playing(waiting, 'sound_3'),
+          'stalled song: its track screen is up and its playback waits, playing');
+    await tap('object7');
+    check((await dump()).elements.some((e) => e.kind === 'j4'), 'stalled song: the list is back');
+
+    // Another that stalls, waited out: the page names it on screen, and a
+    // later play, the network back, sounds.
+    await tap('j4');
+    const noticeShown = async () => {
+      const png = decodePng(await page.screenshotPng());
+      const d = png.width / phone.width;
+      // The note's cream card, under its title, three quarters of the way down.
+      return near(pixel(png, png.width / 2 - 140 * d, png.height * 0.75), [255, 247, 234], 6);
+    };
+    const named = await waitFor(noticeShown, 12000, 'the unavailable note').catch(() => false);
+    check(named, 'a stalled song is named on screen as unavailable');
+    const failed = await dump();
+    check(!failed.playbacks.some((p) => p.sound === 'sound_4'),
+          `the stalled song's playback ended: ${JSON.stringify(failed.playbacks)}`);
+    control.songs = 'normal';
+    await sleep(3200);  // a failed song is asked for again after 3 s
+    await playToggle();
+    await playToggle();
+    const back = await waitFor(async () => {
+      const d = await dump();
+      return playing(d, 'sound_4') && d.players[0].position > 0.2 ? d : null;
+    }, 8000, 'the song once the network is back').catch(() => null);
+    check(back, 'a later play, the network back, plays the song');
+    await page.evaluate('window.valquen.audioLevel()');
+    await sleep(500);
+    const level = await page.evaluate('window.valquen.audioLevel()');
+    check(level.peak > 0.01, `the song sounds once in: peak ${level.peak}`);
+
+    // Two play/pause taps while a song takes 800 ms: each counts in its own
+    // frame, so the song plays on, as in valquen-sim.
+    await tap('o_next4');
+    control.songs = 'slow';
+    control.delayMs = 800;
+    const requests = control.songRequests;
+    await tap('o_next5');
+    await playToggle();
+    await playToggle();
+    const during = await dump();
+    check(control.songRequests > requests && during.playbacks.some((p) => p.sound === 'sound_6'),
+          'the taps came while the song was on its way');
+    await sleep(1200);
+    const after = await dump();
+    check(after.players[0].play === 1 && playing(after, 'sound_6'),
+          `two play/pause taps during a download: play ${after.players[0].play}, ` +
+          `${JSON.stringify(after.playbacks)}`);
+    // valquen-sim, the same two taps on a track screen, each in its own frames.
+    const p = after.players[0];
+    const script = ['frame', 'tap @o_main', 'frame 2', 'tap @o_indo', 'frame 2', 'tap @object7',
+                    'frame 2', 'tap @j6', 'frame 5', `press ${p.play_btn_x} ${p.play_btn_y}`,
+                    'frame', `release ${p.play_btn_x} ${p.play_btn_y}`, 'frame 5',
+                    `press ${p.play_btn_x} ${p.play_btn_y}`, 'frame',
+                    `release ${p.play_btn_x} ${p.play_btn_y}`, 'frame 5', 'dump'];
+    const scriptFile = path.join(os.tmpdir(), `valquen-taps-${process.pid}.txt`);
+    fs.writeFileSync(scriptFile, script.join('\n') + '\n');
+    const simDump = JSON.parse(execFileSync(sim, ['--display', await page.evaluate(
+        'window.valquen.displayProfile()'), scriptFile], {encoding: 'utf8'}).trim());
+    fs.unlinkSync(scriptFile);
+    check(simDump.players[0].play === 1 && playing(simDump, 'sound_6'),
+          'valquen-sim: the same two taps leave the song playing');
+    // Home, while a song stalls.
+    control.songs = 'stall';
+    await tap('o_next6');
+    await tap('object7');
+    await tap('object34');
+    const home = await dump();
+    check(home.room === 'room4' && home.playbacks.length === 0,
+          `home while a song stalls: in ${home.room}, playing ${JSON.stringify(home.playbacks)}`);
+    if (failures === failuresBefore) {
+      console.log('  a stalled song: frames and taps go on, home works, named on screen, ' +
+                  'played once the network is back; two taps during a download keep it playing');
+    }
+  } finally {
+    await browser.close();
+    await stop();
+  }
+}
+
 // ---- figures ------------------------------------------------------------------------
 function desktopStartup(valquen) {
   if (!valquen || !fs.existsSync(valquen)) return null;
@@ -702,6 +867,7 @@ async function main() {
       await restingThumb(chromium, address, phone);
     }
     await ownClock(chromium, args.site, path.join(path.dirname(args.sim), 'sound-index'));
+    await songsOnTheirWay(chromium, args.site, args.sim);
     const f = await figures(chromium, address, args.desktop);
     const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
     console.log('Web figures (headless Chromium, local server, 412x915 @2.625):');

@@ -20,8 +20,7 @@ const ValquenPage = (() => {
   const figures = {firstPaintMs: null, preloadedMs: null, compiledMs: null, startedMs: null};
   let M = null;                // the app's module
   let audio = null;            // {context, node, pulls}
-  let frameRunning = false;    // a frame is running
-  let fetching = false;        // ... and waiting for a song
+  let frameRunning = false;    // a step is running
   let ended = false;
   let wakeLock = null, wantAwake = false;
   let activePointer = null;
@@ -152,7 +151,7 @@ const ValquenPage = (() => {
     if (!bytes) return 0;
     const at = M._malloc(Math.max(bytes.length, 1));
     M.HEAPU8.set(bytes, at);
-    M.HEAP32[sizeOut >> 2] = bytes.length;
+    if (sizeOut) M.HEAP32[sizeOut >> 2] = bytes.length;
     return at;
   }
 
@@ -167,40 +166,88 @@ const ValquenPage = (() => {
     }
   }
 
-  // A song, the first time it plays; the frame waits, with a progress ring.
-  async function fetchFile(path) {
-    fetching = true;
+  // ---- songs --------------------------------------------------------------------
+  // A song is fetched when a playback first needs it, while the frames go
+  // on; the app hears of it when it has arrived or failed. A download that
+  // gets no byte for kStallMs has stalled: it fails, and a later play asks
+  // again. A ring shows the progress of the songs on their way after 150 ms.
+  const kStallMs = 8000, kRingAfterMs = 150;
+  const downloads = new Map();  // id -> {job, got, total}, while it runs
+  let songUrls = {};            // asset path -> its URL, named by its content
+  let ringTimer = null;
+
+  function updateRing() {
+    if (!downloads.size) {
+      clearTimeout(ringTimer);
+      ringTimer = null;
+      return showProgress(null);
+    }
+    if (ringTimer === null && loadingRing.hasAttribute('hidden')) {
+      ringTimer = setTimeout(() => {
+        ringTimer = null;
+        if (downloads.size) showRingProgress();
+      }, kRingAfterMs);
+    } else if (!loadingRing.hasAttribute('hidden')) {
+      showRingProgress();
+    }
+  }
+  function showRingProgress() {
+    let got = 0, total = 0;
+    for (const d of downloads.values()) { got += d.got; total += d.total; }
+    showProgress(total ? Math.min(1, got / total) : 0);
+  }
+
+  function startDownload(id, path) {
+    const state = {job: null, got: 0, total: 0};
+    downloads.set(id, state);
+    state.job = fetchSong(path, state).then((bytes) => {
+      downloads.delete(id);
+      updateRing();
+      if (ended || !M) return;
+      M._vq_download_done(id, bytes ? copyIn(bytes, 0) : 0, bytes ? bytes.length : 0);
+      wake();
+    });
+    updateRing();
+  }
+
+  async function fetchSong(path, state) {
+    const controller = new AbortController();
+    let stall = null;
+    const alive = () => {
+      clearTimeout(stall);
+      stall = setTimeout(() => controller.abort(), kStallMs);
+    };
     try {
-      const response = await fetch(path);
-      if (!response.ok) return null;
-      const total = Number(response.headers.get('Content-Length')) || 0;
+      alive();
+      const response = await fetch(songUrls[path] || path, {signal: controller.signal});
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      state.total = Number(response.headers.get('Content-Length')) || 0;
       const reader = response.body.getReader();
       const chunks = [];
-      let got = 0;
-      const ring = setTimeout(() => showProgress(total ? got / total : 0), 150);
       for (;;) {
+        alive();
         const {done, value} = await reader.read();
         if (done) break;
         chunks.push(value);
-        got += value.length;
-        if (!loadingRing.hasAttribute('hidden') && total) showProgress(got / total);
+        state.got += value.length;
+        updateRing();
       }
-      clearTimeout(ring);
-      const bytes = new Uint8Array(got);
+      const bytes = new Uint8Array(state.got);
       let at = 0;
       for (const chunk of chunks) { bytes.set(chunk, at); at += chunk.length; }
       return bytes;
     } catch (error) {
-      console.warn('valquen: ' + path + ': ' + error);
+      console.warn('valquen: ' + path + ': ' +
+                   (controller.signal.aborted ? 'stalled' : String(error)));
       return null;
     } finally {
-      fetching = false;
-      showProgress(null);
+      clearTimeout(stall);
     }
   }
 
   async function preload() {
     const list = await (await fetch('preload.json')).json();
+    songUrls = list.songs || {};
     const fontFace = new FontFace(font.family, `url(${list.font})`);
     const jobs = list.files.map(async (path) => {
       const response = await fetch(path);
@@ -317,7 +364,7 @@ const ValquenPage = (() => {
       const left = event.outputBuffer.getChannelData(0);
       const right = event.outputBuffer.getChannelData(1);
       // A frame waiting for a song is inside the app: leave it alone.
-      if (!M || ended || fetching) {
+      if (!M || ended) {
         left.fill(0);
         right.fill(0);
         return;
@@ -416,6 +463,10 @@ const ValquenPage = (() => {
       M._vq_resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
       wake();
     });
+    // Songs that failed for want of a network may be fetched again at once.
+    window.addEventListener('online', () => {
+      if (!ended) M._vq_network_back();
+    });
     document.addEventListener('visibilitychange', () => {
       if (!audio || ended) return;
       if (document.visibilityState === 'hidden') {
@@ -428,11 +479,6 @@ const ValquenPage = (() => {
   }
 
   // ---- frames ---------------------------------------------------------------------
-  function call(name, args) {
-    const types = args.map(() => 'number');
-    return Promise.resolve(M.ccall(name, 'number', types, args, {async: true}));
-  }
-
   // Frames on a timer rather than requestAnimationFrame, and draw on change:
   // a still screen costs the browser no frame production at all. The app's
   // frame pacer says when the next tick is due: each 1/60 s while anything
@@ -440,18 +486,12 @@ const ValquenPage = (() => {
   // note ending, an ad loaded) or the heartbeat, once a second; input ticks
   // at once. Timers stop in a hidden page, as does the audio.
   let nextTick = null;
-  let wokenInFrame = false;  // input came while a frame ran
   function schedule(delay) {
     clearTimeout(nextTick);
     nextTick = setTimeout(loop, delay);
   }
   function wake() {
-    if (stepped || ended || !M) return;
-    if (frameRunning) {
-      wokenInFrame = true;
-    } else {
-      schedule(0);
-    }
+    if (!stepped && !ended && M) schedule(0);
   }
   // Paints the last frame again, now that a picture it left out is ready.
   function repaint() {
@@ -460,7 +500,7 @@ const ValquenPage = (() => {
     afterPaint();
   }
   function repaintSoon() {
-    if (!frameRunning && !ended && M) repaint();  // else the frame's end repaints
+    if (!frameRunning && !ended && M) repaint();  // else the step's end repaints
   }
   // The first frame counts as shown once it is painted whole.
   function afterPaint() {
@@ -469,28 +509,33 @@ const ValquenPage = (() => {
   }
 
   function loop() {
-    if (ended || frameRunning) return;
-    frameRunning = true;
-    wokenInFrame = false;
+    if (ended) return;
     const now = performance.now();
-    call('vq_tick', [now / 1000]).then((delay) => {
-      frameRunning = false;
-      if (delay < 0) return sayGoodbye();
-      if (repaintWanted) repaint();
-      afterPaint();
-      sleepWhenQuiet(now);
-      schedule(wokenInFrame ? 0 : delay * 1000);
-    });
+    const delay = M._vq_tick(now / 1000);
+    if (delay < 0) return sayGoodbye();
+    if (repaintWanted) repaint();
+    afterPaint();
+    sleepWhenQuiet(now);
+    schedule(delay * 1000);
   }
 
   async function step(frames) {
     if (frameRunning) throw new Error('a step is already running');
     frameRunning = true;
     try {
-      const running = await call('vq_step', [frames]);
-      if (!running) {
-        sayGoodbye();
-        return false;
+      for (let done = 0; done < frames;) {
+        const ran = M._vq_step(frames - done);
+        if (ran < 0) {
+          sayGoodbye();
+          return false;
+        }
+        done += ran;
+        // A frame left a song on its way: the next frame waits until it is
+        // in (its playback took no time meanwhile), as valquen-sim has it
+        // at once.
+        while (M._vq_waiting_for_songs() && downloads.size)
+          await Promise.race([...downloads.values()].map((d) => d.job));
+        if (ran === 0) break;
       }
       // A stepped page shows each frame whole: it waits for its pictures.
       while (decoding.size) await Promise.all([...decoding.values()]);
@@ -547,7 +592,7 @@ const ValquenPage = (() => {
     // both have.
     const loaded = preload().then(() => { figures.preloadedMs = performance.now(); });
     M = await createValquen({
-      valquenPage: {...paint, copyIn, fetchFile, platform, openInNewTab, share,
+      valquenPage: {...paint, copyIn, startDownload, platform, openInNewTab, share,
                     log: (line) => console.log(line), keepScreenAwake, sayGoodbye,
                     preloaded: (path) => files.get(path) || null},
     });
@@ -555,9 +600,9 @@ const ValquenPage = (() => {
     await loaded;
     audio = createAudio();
     fitCanvas();
-    await call('vq_create', [window.innerWidth, window.innerHeight,
-                             window.devicePixelRatio || 1, stepped ? 1 : 0]);
-    await call('vq_start', []);
+    M._vq_create(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+                 stepped ? 1 : 0);
+    M._vq_start();
     figures.startedMs = performance.now();
     listen();
     if (stepped) {
