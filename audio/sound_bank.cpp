@@ -13,7 +13,12 @@ SoundBank::SoundBank(ProblemReport log, const Decoder& decoder)
 SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::string>& names,
                           ProblemReport log, const Decoder& decoder) {
   SoundBank bank(std::move(log), decoder);
-  const std::optional<std::string> index_text = assets.read(kSoundIndexPath);
+  // Optional: without it (or when it cannot be read) the songs are probed.
+  std::string problem;
+  const std::optional<std::string> index_text = read_text_asset(assets, kSoundIndexPath, problem);
+  if (!index_text && problem != "missing") {
+    bank.log(std::string(kSoundIndexPath) + ": " + problem + "; the songs are read instead");
+  }
   const auto index = parse_sound_index(index_text ? *index_text : std::string());
   for (const std::string& name : names) {
     std::string file = "sounds/" + name + ".ogg";

@@ -79,10 +79,31 @@ std::optional<std::string> read_range(ByteSource& source, std::uint64_t offset,
   return bytes;
 }
 
+std::optional<std::string> read_whole(OpenedAsset opened, std::uint64_t limit,
+                                      std::string& problem) {
+  if (!opened.source) {
+    problem = opened.problem.empty() ? "missing" : std::move(opened.problem);
+    return std::nullopt;
+  }
+  if (opened.source->size() > limit) {
+    problem = "too large";
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = read_range(*opened.source, 0, opened.source->size());
+  if (!bytes) problem = "unreadable";
+  return bytes;
+}
+
+std::optional<std::string> read_text_asset(const AssetReader& assets, std::string_view path,
+                                           std::string& problem) {
+  return read_whole(assets.open(path), kMaxTextAssetBytes, problem);
+}
+
 std::optional<std::string> read_required(const AssetReader& assets, std::string_view path,
                                          const ProblemReport& report) {
-  std::optional<std::string> text = assets.read(path);
-  if (!text) report(std::string(path) + ": missing");
+  std::string problem;
+  std::optional<std::string> text = read_text_asset(assets, path, problem);
+  if (!text) report(std::string(path) + ": " + problem);
   return text;
 }
 

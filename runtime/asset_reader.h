@@ -69,8 +69,27 @@ class AssetReader {
   virtual OpenedAsset open(std::string_view path) const;
 };
 
-// A file the app cannot do without: its contents, or nothing with
-// "PATH: missing" reported.
+// The most a whole-file read takes: the largest song the app streams is a
+// few MB, a picture or a font far less.
+inline constexpr std::uint64_t kMaxWholeAssetBytes = 64u << 20;
+// The most a text asset (the catalogue, the sprite list, the sound index)
+// may hold: each is a few kB.
+inline constexpr std::uint64_t kMaxTextAssetBytes = 1u << 20;
+
+// The whole of what `opened` gives, if it is at most `limit` bytes; or
+// nothing, with `problem` saying why ("missing", "not a file", "too large",
+// "unreadable").
+std::optional<std::string> read_whole(OpenedAsset opened, std::uint64_t limit,
+                                      std::string& problem);
+
+// A text asset, through AssetReader::open, so that only a regular file is
+// read (a FIFO or a device is refused before any read) and no more than
+// kMaxTextAssetBytes of it.
+std::optional<std::string> read_text_asset(const AssetReader& assets, std::string_view path,
+                                           std::string& problem);
+
+// A text file the app cannot do without: its contents, or nothing with
+// "PATH: missing" (or why else it cannot be read) reported.
 std::optional<std::string> read_required(const AssetReader& assets, std::string_view path,
                                          const ProblemReport& report);
 

@@ -1,8 +1,5 @@
 #include "platform/common/folder_assets.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace vq {
 
 std::optional<std::string> redirected_sound_path(std::string_view path,
@@ -17,13 +14,11 @@ std::string FolderAssets::full_path(std::string_view path) const {
   return root_ + "/" + std::string(path);
 }
 
+// Only a regular file, and a bounded one: a FIFO would wait for a writer,
+// a link to /dev/zero would never end.
 std::optional<std::string> FolderAssets::read(std::string_view path) const {
-  std::ifstream in(full_path(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  std::string problem;
+  return read_whole(open_file_source(full_path(path)), kMaxWholeAssetBytes, problem);
 }
 
 OpenedAsset FolderAssets::open(std::string_view path) const {

@@ -17,17 +17,6 @@
 
 namespace vq {
 
-std::optional<std::string> read_rw_file(const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return std::nullopt;
-  std::string bytes;
-  char chunk[16384];
-  size_t got = 0;
-  while ((got = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0) bytes.append(chunk, got);
-  SDL_RWclose(rw);
-  return bytes;
-}
-
 std::vector<std::string> SdlAssets::candidates(std::string_view path) const {
   if (auto sound = redirected_sound_path(path, sounds_dir_)) return {*sound};
   std::vector<std::string> files;
@@ -37,11 +26,12 @@ std::vector<std::string> SdlAssets::candidates(std::string_view path) const {
   return files;
 }
 
+// A file on disk only if it is a regular one, and a bounded one (a FIFO
+// would wait for a writer, a link to /dev/zero would never end); elsewhere
+// (an APK's assets) through SDL.
 std::optional<std::string> SdlAssets::read(std::string_view path) const {
-  for (const std::string& file : candidates(path)) {
-    if (auto bytes = read_rw_file(file)) return bytes;
-  }
-  return std::nullopt;
+  std::string problem;
+  return read_whole(open(path), kMaxWholeAssetBytes, problem);
 }
 
 OpenedAsset SdlAssets::open(std::string_view path) const {

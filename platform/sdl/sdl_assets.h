@@ -32,7 +32,4 @@ class SdlAssets : public AssetReader {
   std::string sounds_dir_;
 };
 
-// The whole file behind `path`, or nothing.
-std::optional<std::string> read_rw_file(const std::string& path);
-
 }  // namespace vq
