@@ -30,7 +30,7 @@ PACKAGES := cmake make pkg-config g++ clang clang-format libclang-rt-14-dev \
   python3-fonttools fonts-comfortaa libstb-dev
 
 .PHONY: run test deps deps-web web serve test-web build build-asan build-fuzz build-release build-clang test-normal test-asan \
-  test-fuzz test-release test-clang bench clean art
+  test-fuzz test-release test-clang bench bench-desktop clean art
 .PHONY: build-tsan test-tsan
 
 # Installs the Debian packages in $(1) that are missing: as root, or through
@@ -165,12 +165,12 @@ deps-web:
 
 web: deps deps-web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALQUEN_WERROR=$(WERROR)
-	cmake --build $(BUILD) -j $(JOBS) --target sound-index
+	cmake --build $(BUILD) -j $(JOBS) --target sound-index valquen-sim
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DVALQUEN_WERROR=$(WERROR) -DVALQUEN_WEB_OUT=$(abspath $(WEB_BUILD))/site
 	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
 	platform/web/make_site.sh $(WEB_BUILD)/site $(BUILD)/tools/sound-index \
-	  $(BUILD)/assets/fonts/font0.ttf
+	  $(BUILD)/assets/fonts/font0.ttf $(BUILD)/tools/valquen-sim
 
 # HOST=0.0.0.0 lets a phone on the same network open it.
 serve: web
@@ -190,6 +190,13 @@ test: test-normal test-asan test-tsan test-release test-clang test-fuzz test-web
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+# The desktop app's CPU on each screen against its floor and, playing, a
+# plain player on the same song (bench/desktop_cpu.sh).
+BENCH_PACKAGES := jq ffmpeg
+bench-desktop: build
+	$(call install_packages,$(BENCH_PACKAGES))
+	bench/desktop_cpu.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(CLANG_BUILD) $(TSAN_BUILD) \

@@ -8,13 +8,16 @@
 # the floor: bench's sdl_idle_floor, the same window presented once a second.
 #   bench/desktop_cpu.sh [BUILD_DIR [SECONDS]]      (defaults: build, 10)
 # Prints one line per screen: CPU as a share of one core, its target, the
-# figure as a share of the target and as a multiple of the floor.
+# figure as a share of the target and as a multiple of the floor. Then the
+# playing track's peer: a plain player (mpv, ffplay; whichever are
+# installed) playing the same song on the same server and sound driver, and
+# the app's figure as a multiple of each.
 # DESKTOP_CPU_SHOTS=DIR also saves a picture of each screen there (needs
 # ImageMagick's import).
 set -u
 
 if [ "${1:-}" = "--inside-x" ]; then
-  build=$2 seconds=$3 work=$4
+  build=$2 seconds=$3 work=$4 root=$5
   valquen=$build/app/valquen sim=$build/tools/valquen-sim floor=$build/bench/sdl_idle_floor
   log=$work/valquen.log
   # The walk in room units, from the scenario runner on the same display.
@@ -127,11 +130,33 @@ print(p["play_btn_x"], p["play_btn_y"])')
   measure "idle list" 3
   tap "$(centre 3 j1)"
   measure "track playing" 10
+  playing_share=$share
   tap "$play"
   measure "paused track" 3
   kill -0 "$pid" 2>/dev/null || fail "the app quit on its own"
   kill "$pid"
   wait "$pid" 2>/dev/null
+
+  # The peers: the song the walk played (Indonesian track 1), looped.
+  song=$root/assets/sounds/sound_1.ogg
+  peers=0
+  for player in mpv ffplay; do
+    command -v "$player" >/dev/null || continue
+    case $player in
+      mpv) mpv --no-video --really-quiet --loop-file=inf "$song" >/dev/null 2>&1 & ;;
+      ffplay) ffplay -nodisp -loglevel quiet -loop 0 "$song" >/dev/null 2>&1 & ;;
+    esac
+    peer=$!
+    sleep 1
+    peer_share=$(cpu_share "$peer")
+    kill "$peer" 2>/dev/null
+    wait "$peer" 2>/dev/null
+    awk -v n="$player" -v p="$peer_share" -v a="$playing_share" 'BEGIN {
+      printf "%-14s %7.3f %% of a core   (the same song)   track playing x %s %.2f\n",
+        n, p, n, (p > 0 ? a / p : 0) }'
+    peers=$((peers + 1))
+  done
+  [ "$peers" -gt 0 ] || echo "desktop_cpu: no plain player (mpv or ffplay) to compare with" >&2
   exit 0
 fi
 
@@ -146,7 +171,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-  xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$build" "$seconds" "$work"
+  xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$build" "$seconds" "$work" \
+  "$(cd "$(dirname "$0")/.." && pwd)"
 status=$?
 if [ "$status" -ne 0 ] && [ -f "$work/valquen.log" ]; then
   echo "--- valquen's output:" >&2

@@ -224,9 +224,9 @@ class RepaintTest : public DrawnFramesTest {
   // Repaints the partial canvas from `shown` to the app's current frame;
   // the number of areas repainted, or -1 for a whole repaint.
   // As the frame loop keeps them: what is on the partial canvas, and where.
-  int repaint(std::vector<DrawOp>& shown, std::vector<SDL_Rect>& shown_extents,
+  int repaint(std::vector<DrawOp>& shown, std::vector<PixelRect>& shown_extents,
               const std::vector<DrawOp>& ops) {
-    std::vector<SDL_Rect> extents = op_extents(*partial_.drawing, ops);
+    std::vector<PixelRect> extents = op_extents(*partial_.drawing, ops);
     const ViewTransform& room = partial_.drawing->room_transform();
     const auto areas = changed_areas(shown, shown_extents, ops, extents, room, kW, kH);
     if (!areas) {
@@ -236,8 +236,8 @@ class RepaintTest : public DrawnFramesTest {
       return -1;
     }
     partial_.drawing->begin_repaint();
-    for (const SDL_Rect& area : *areas) {
-      partial_.drawing->repaint_area(area);
+    for (const PixelRect& area : *areas) {
+      partial_.drawing->repaint_area(to_sdl(area));
       replay(*partial_.drawing, ops);
     }
     SDL_RenderPresent(partial_.renderer);
@@ -266,7 +266,7 @@ TEST_F(RepaintTest, RepaintingTheChangedAreasGivesTheWholeFrame) {
   tap("j1");
   app_->run_frames(10);
   std::vector<DrawOp> shown = app_->drawing().ops();
-  std::vector<SDL_Rect> shown_extents = op_extents(*partial_.drawing, shown);
+  std::vector<PixelRect> shown_extents = op_extents(*partial_.drawing, shown);
   whole(partial_, shown);
   int partial_repaints = 0;
   for (int step = 0; step < 40; ++step) {
@@ -316,7 +316,7 @@ TEST_F(RepaintTest, AChangedOpIsRepaintedWhereItWasAndWhereItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<DrawOp> shown = c.a;
-    std::vector<SDL_Rect> shown_extents = op_extents(*partial_.drawing, shown);
+    std::vector<PixelRect> shown_extents = op_extents(*partial_.drawing, shown);
     whole(partial_, shown);
     EXPECT_GT(repaint(shown, shown_extents, c.b), 0);
     whole(whole_, c.b);

@@ -338,8 +338,8 @@ void SdlApp::paint(bool overlays_same) {
     if (canvas_) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     fresh = true;
   }
-  std::vector<SDL_Rect> extents = op_extents(*drawing_, recorder_.ops());
-  std::optional<std::vector<SDL_Rect>> areas;
+  std::vector<PixelRect> extents = op_extents(*drawing_, recorder_.ops());
+  std::optional<std::vector<PixelRect>> areas;
   if (canvas_ && !fresh && !redraw_ && overlays_same) {
     areas = changed_areas(shown_, shown_extents_, recorder_.ops(), extents,
                           drawing_->room_transform(), w, h);
@@ -347,8 +347,8 @@ void SdlApp::paint(bool overlays_same) {
   if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
   if (areas) {
     drawing_->begin_repaint();
-    for (const SDL_Rect& area : *areas) {
-      drawing_->repaint_area(area);
+    for (const PixelRect& area : *areas) {
+      drawing_->repaint_area(to_sdl(area));
       replay(*drawing_, recorder_.ops());
       draw_overlays();
     }

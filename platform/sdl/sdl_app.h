@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assembly/app_assembly.h"
+#include "platform/common/changed_areas.h"
 #include "platform/common/frame_pacer.h"
 #include "platform/common/paint_pace.h"
 #include "platform/common/recording_drawing.h"
@@ -128,10 +129,10 @@ class SdlApp {
   std::unique_ptr<FixedDisplay> display_;
   std::unique_ptr<SimulatedAds> ads_;
   std::unique_ptr<SdlDrawing> drawing_;
-  RecordingDrawing recorder_;            // the scene draws into it
-  std::vector<DrawOp> shown_;            // what is on the screen
-  std::vector<SDL_Rect> shown_extents_;  // where each of its ops drew
-  SDL_Texture* canvas_ = nullptr;        // the frame on the screen, kept between presents
+  RecordingDrawing recorder_;             // the scene draws into it
+  std::vector<DrawOp> shown_;             // what is on the screen
+  std::vector<PixelRect> shown_extents_;  // where each of its ops drew
+  SDL_Texture* canvas_ = nullptr;         // the frame on the screen, kept between presents
   int canvas_w_ = 0, canvas_h_ = 0;
   OverlayPicture shown_overlay_;
   ViewTransform shown_room_, shown_display_;

@@ -10,6 +10,12 @@
 EM_JS(void, js_begin_paint, (int w, int h, int r, int g, int b), {
   Module.valquenPage.beginPaint(w, h, r, g, b);
 });
+EM_JS(void, js_begin_area, (int x, int y, int w, int h, int r, int g, int b), {
+  Module.valquenPage.beginArea(x, y, w, h, r, g, b);
+});
+EM_JS(void, js_end_area, (), {
+  Module.valquenPage.endArea();
+});
 EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int r, int g, int b, double a), {
   Module.valquenPage.fillRect(x, y, w, h, r, g, b, a);
 });
@@ -72,6 +78,14 @@ std::optional<std::string> adopt(char* bytes, int size) {
 
 void begin_paint(int width, int height, Rgb background) {
   js_begin_paint(width, height, background.r, background.g, background.b);
+}
+
+void begin_area(int left, int top, int width, int height, Rgb background) {
+  js_begin_area(left, top, width, height, background.r, background.g, background.b);
+}
+
+void end_area() {
+  js_end_area();
 }
 
 void fill_rect(double left, double top, double width, double height, Rgb colour, double alpha) {

@@ -14,6 +14,10 @@ namespace vq::browser {
 
 // Drawing on the page's canvas, in canvas (device) pixels.
 void begin_paint(int width, int height, Rgb background);
+// Repaints a part of what the canvas shows: until end_area, drawing is
+// clipped to the area, which starts as the background.
+void begin_area(int left, int top, int width, int height, Rgb background);
+void end_area();
 void fill_rect(double left, double top, double width, double height, Rgb colour, double alpha);
 void fill_circle(double cx, double cy, double radius, Rgb colour, double alpha);
 // The sprite picture at `path` (an asset path) with its top-left corner at

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/common/changed_areas.h"
 #include "platform/common/pixel_span.h"
 #include "platform/common/same_picture.h"
 #include "platform/common/text_size.h"
@@ -56,11 +58,95 @@ bool WebDrawing::changed() const {
   return !painted_ || overlays_ != last_overlays_ || !same_on_screen(ops(), last_ops_, room_);
 }
 
+namespace {
+bool overlap(const PixelRect& a, const PixelRect& b) {
+  return !a.empty() && !b.empty() && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+         b.y < a.y + a.h;
+}
+}  // namespace
+
+// A text's canvas pixels, without measuring it: at most a line's height per
+// character across (no glyph of the font is wider), or its width limit, and
+// the line with some room above and below for the glyphs that reach out.
+PixelRect WebDrawing::text_extent(const DrawOp& op) const {
+  if (op.text.empty()) return {};
+  const double line = text_size_of(op.font) * room_.scale;
+  double width = line * static_cast<double>(op.text.size());
+  if (op.max_width > 0) width = std::min(width, op.max_width * room_.scale);
+  const Point2 at = room_.apply(op.x1, op.y1);
+  const double left = at.x - width * (op.halign == HAlign::center  ? 0.5
+                                      : op.halign == HAlign::right ? 1.0
+                                                                   : 0.0);
+  const double top = at.y - line * (op.valign == VAlign::middle   ? 0.5
+                                    : op.valign == VAlign::bottom ? 1.0
+                                                                  : 0.0);
+  return pixel_bounds(left - line / 4, top - line / 4, left + width + line / 4, top + line * 1.25);
+}
+
+std::vector<PixelRect> WebDrawing::op_extents() const {
+  std::vector<PixelRect> extents;
+  extents.reserve(ops().size());
+  for (const DrawOp& op : ops()) {
+    switch (op.kind) {
+      case DrawOp::Kind::rect:
+        extents.push_back(rect_extent(op, room_));
+        break;
+      case DrawOp::Kind::text:
+        extents.push_back(text_extent(op));
+        break;
+      case DrawOp::Kind::sprite:
+        extents.push_back(sprite_extent(op, room_));
+        break;
+    }
+  }
+  return extents;
+}
+
+// A frame that looks different is painted where it changed (the places,
+// before and after, of the ops that changed), as the desktop repaints its
+// canvas; the whole canvas when the overlays changed, the ops are not the
+// same in number or the changes cover most of it.
 bool WebDrawing::paint_if_changed() {
   if (!changed()) return false;
+  std::vector<PixelRect> extents = op_extents();
+  std::optional<std::vector<PixelRect>> areas;
+  if (painted_ && overlays_ == last_overlays_) {
+    areas = changed_areas(last_ops_, last_extents_, ops(), extents, room_, width_, height_);
+  }
+  if (areas) {
+    // What the canvas will show: the ops that changed, and the others as
+    // they were painted (a change under a pixel keeps its old picture).
+    note_repainted(last_ops_, last_extents_, ops(), extents, room_);
+    for (const PixelRect& area : *areas) {
+      browser::begin_area(area.x, area.y, area.w, area.h, kWebBackground);
+      for (std::size_t i = 0; i < last_ops_.size(); ++i) {
+        if (overlap(last_extents_[i], area)) paint_op(last_ops_[i]);
+      }
+      paint_overlays(overlays_);
+      browser::end_area();
+    }
+  } else {
+    browser::begin_paint(width_, height_, kWebBackground);
+    for (const DrawOp& op : ops()) paint_op(op);
+    paint_overlays(overlays_);
+    last_ops_ = ops();
+    last_extents_ = std::move(extents);
+  }
+  last_overlays_ = overlays_;
+  painted_ = true;
+  ++paints_;
+  return true;
+}
+
+void WebDrawing::paint_shown_whole() const {
+  if (!painted_) return;
   browser::begin_paint(width_, height_, kWebBackground);
-  for (const DrawOp& op : ops()) paint_op(op);
-  for (const Overlay& overlay : overlays_) {
+  for (const DrawOp& op : last_ops_) paint_op(op);
+  paint_overlays(last_overlays_);
+}
+
+void WebDrawing::paint_overlays(const std::vector<Overlay>& overlays) const {
+  for (const Overlay& overlay : overlays) {
     const DrawOp& op = overlay.op;
     if (overlay.radius > 0) {
       browser::fill_circle(op.x1, op.y1, overlay.radius, op.rgb, op.alpha);
@@ -71,11 +157,6 @@ bool WebDrawing::paint_if_changed() {
                          op.valign);
     }
   }
-  last_ops_ = ops();
-  last_overlays_ = overlays_;
-  painted_ = true;
-  ++paints_;
-  return true;
 }
 
 // Snapped to whole canvas pixels, at least one each way, as on the desktop.

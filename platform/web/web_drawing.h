@@ -1,11 +1,13 @@
 // Drawing on the page's canvas. Each frame's primitives are recorded (the
 // same records the scenario dump shows), and the canvas is painted from them
-// only when they differ from what it already shows: a still screen costs no
-// painting at all.
+// only when they look different from what it already shows, and then only
+// where they changed: a still screen costs no painting at all, a playing
+// track little more than its knob and time.
 #pragma once
 
 #include <vector>
 
+#include "platform/common/changed_areas.h"
 #include "platform/common/overlay_canvas.h"
 #include "platform/common/recording_drawing.h"
 #include "platform/common/view_mapping.h"
@@ -37,6 +39,10 @@ class WebDrawing : public RecordingDrawing, public OverlayCanvas {
   // The next paint_if_changed paints whatever it finds (after a resize).
   void invalidate() { painted_ = false; }
   long paints() const { return paints_; }
+  // Paints the whole canvas again with what it shows (the ops last painted
+  // where they changed): a check that the partial paints left the picture
+  // a whole paint gives.
+  void paint_shown_whole() const;
 
  private:
   // An overlay primitive in canvas pixels; text has its own size, a disc
@@ -48,12 +54,16 @@ class WebDrawing : public RecordingDrawing, public OverlayCanvas {
     bool operator==(const Overlay&) const = default;
   };
   void paint_op(const DrawOp& op) const;
+  void paint_overlays(const std::vector<Overlay>& overlays) const;
+  PixelRect text_extent(const DrawOp& op) const;
+  std::vector<PixelRect> op_extents() const;
   void paint_rect(double x1, double y1, double x2, double y2, Rgb colour, double alpha) const;
 
   ViewTransform room_;
   int width_ = 1, height_ = 1;
   std::vector<Overlay> overlays_, last_overlays_;
-  std::vector<DrawOp> last_ops_;
+  std::vector<DrawOp> last_ops_;         // what the canvas shows
+  std::vector<PixelRect> last_extents_;  // where each of them drew
   bool painted_ = false;
   long paints_ = 0;
 };

@@ -122,6 +122,10 @@ EMSCRIPTEN_KEEPALIVE void vq_repaint() {
   app->drawing().invalidate();
   app->drawing().paint_if_changed();
 }
+// Paints the whole canvas again with what it shows (for the browser test).
+EMSCRIPTEN_KEEPALIVE void vq_paint_shown_whole() {
+  app->drawing().paint_shown_whole();
+}
 EMSCRIPTEN_KEEPALIVE double vq_paints() {
   return static_cast<double>(app->drawing().paints());
 }

@@ -248,7 +248,30 @@ async function walkPhone(chromium, address, sim, phone) {
       }
       if (step.screen) {
         const bytes = await page.screenshotPng();
-        shots.push({step, dump, png: decodePng(bytes)});
+        const png = decodePng(bytes);
+        shots.push({step, dump, png});
+        // The canvas was painted where frames changed: it must show what a
+        // whole repaint of the same frame shows.
+        await page.evaluate('window.valquen.repaintWhole()');
+        const wholeBytes = await page.screenshotPng();
+        const whole = decodePng(wholeBytes);
+        if (process.env.VALQUEN_SHOTS) {
+          fs.writeFileSync(path.join(process.env.VALQUEN_SHOTS,
+                                     `${phone.width}x${phone.height}-${shots.length}-whole.png`),
+                           wholeBytes);
+        }
+        let differ = 0;
+        const box = [Infinity, Infinity, -1, -1];
+        for (let i = 0; i < png.rgba.length; i += 4) {
+          if (near([png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]],
+                   [whole.rgba[i], whole.rgba[i + 1], whole.rgba[i + 2]], 24)) continue;
+          ++differ;
+          const x = (i / 4) % png.width, y = Math.floor(i / 4 / png.width);
+          box[0] = Math.min(box[0], x), box[1] = Math.min(box[1], y);
+          box[2] = Math.max(box[2], x), box[3] = Math.max(box[3], y);
+        }
+        check(differ <= 40, `${step.what}: ${differ} pixels differ from a whole repaint, ` +
+                            `within ${box} (device pixels)`);
         if (process.env.VALQUEN_SHOTS) {
           fs.writeFileSync(path.join(process.env.VALQUEN_SHOTS,
                                      `${phone.width}x${phone.height}-${shots.length}.png`), bytes);
@@ -756,6 +779,74 @@ async function cpuShare(browser, seconds) {
   return (cpuSeconds(pid) - start) / ((Date.now() - t0) / 1000);
 }
 
+// Resident memory of every process of the browser, in bytes.
+function memoryBytes(rootPid) {
+  const parents = new Map();
+  const rss = new Map();
+  for (const d of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      parents.set(Number(d), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+      const status = fs.readFileSync(`/proc/${d}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
+      rss.set(Number(d), status ? Number(status[1]) * 1024 : 0);
+    } catch (error) { /* gone meanwhile */ }
+  }
+  const tree = new Set([rootPid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, ppid] of parents) if (!tree.has(pid) && tree.has(ppid)) { tree.add(pid); grew = true; }
+  }
+  let total = 0;
+  for (const pid of tree) total += rss.get(pid) || 0;
+  return total;
+}
+
+// The peer of the page's figures: a plain page of our own that plays the
+// same song through an <audio> element, on the same browser flags, phone
+// and server. Load to its first paint, CPU still and playing, memory.
+async function plainPage(chromium, site, song) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vq-plain-'));
+  fs.copyFileSync(path.join(site, 'sounds', song), path.join(dir, 'song.ogg'));
+  fs.writeFileSync(path.join(dir, 'index.html'), `<!doctype html>
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>plain</title>
+<body style="margin:0; background:#fff">
+<audio id="song" src="song.ogg" loop></audio>
+<button id="play" style="width:100vw; height:100vh; font-size:40px">play</button>
+<script>play.onclick = () => song.play();</script>
+`);
+  const {server, address} = await startServer(dir);
+  const browser = await Browser.launch(chromium);
+  const out = {};
+  try {
+    const page = await browser.newPage();
+    await page.emulatePhone(PHONES[0]);
+    const firstPaint = async (url) => {
+      await page.goto(url);
+      return waitFor(() => page.evaluate(
+          '(performance.getEntriesByType("paint")[0] || {}).startTime || 0'), 20000, 'the plain page');
+    };
+    await page.send('Network.enable');
+    await page.send('Network.setCacheDisabled', {cacheDisabled: true});
+    const visits = [];
+    for (let i = 0; i < 5; ++i) visits.push(await firstPaint(address + `index.html?first${i}`));
+    out.firstPaintMs = visits.sort((a, b) => a - b)[2];
+    await sleep(1000);
+    out.stillCpu = await cpuShare(browser, 5);
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: 200, y: 400}]});
+    await sleep(80);
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await sleep(1000);
+    out.playing = await page.evaluate('!document.getElementById("song").paused');
+    out.playingCpu = await cpuShare(browser, 5);
+    out.memory = memoryBytes(browser.pid);
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+  return out;
+}
+
 async function figures(chromium, address, desktop) {
   const phone = PHONES[0];
   const browser = await Browser.launch(chromium);
@@ -775,7 +866,15 @@ async function figures(chromium, address, desktop) {
     };
     const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
     const visits = [await firstFrame(address + 'index.html')];
-    out.firstDownload = [...requests.values()].reduce((a, b) => a + b, 0);
+    // What arrived before the first frame was painted (the rest of the
+    // sprite pictures come after it).
+    out.firstDownload = await page.evaluate(`(() => {
+      const first = window.valquen.figures.firstPaintMs;
+      return performance.getEntriesByType('navigation').concat(
+          performance.getEntriesByType('resource').filter((e) => e.responseEnd <= first))
+        .reduce((sum, e) => sum + e.transferSize, 0);
+    })()`);
+    out.allRequests = [...requests.values()].reduce((a, b) => a + b, 0);
     const served = await page.evaluate('performance.getEntriesByType("resource")' +
                                        '.map((e) => e.name.split("/").pop())');
     check(!served.some((name) => name.endsWith('.ogg')), 'no song is fetched before the cover');
@@ -829,6 +928,7 @@ async function figures(chromium, address, desktop) {
     await tapKind('j3');
     await sleep(1000);
     out.trackCpu = await cpuShare(browser, 5);
+    out.trackMemory = memoryBytes(browser.pid);
     out.trackAudio = await page.evaluate('window.valquen.audioState()');
     out.trackPeak = (await page.evaluate('window.valquen.audioLevel()')).peak;
     // The song is now in the service worker's cache, for offline use.
@@ -871,8 +971,8 @@ async function main() {
     const f = await figures(chromium, address, args.desktop);
     const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
     console.log('Web figures (headless Chromium, local server, 412x915 @2.625):');
-    console.log(`  first download before the cover shows: ${mb(f.firstDownload)} ` +
-                `(${(f.firstDownload / 2e6).toFixed(2)} of 2 MB)`);
+    console.log(`  first download before the cover shows: ${(f.firstDownload / 1e3).toFixed(0)} kB ` +
+                `(target < 400 kB)`);
     if (f.desktopSeconds) {
       const ratio = f.firstPaintMs / 1000 / f.desktopSeconds;
       console.log(`  load to first frame: ${f.firstPaintMs.toFixed(0)} ms first visit, ` +
@@ -885,7 +985,21 @@ async function main() {
     console.log(`  CPU on a list: ${(f.listCpu * 100).toFixed(1)} % of a core ` +
                 `(${f.listPaints} paints in 5 s; target < 3 %)`);
     console.log(`  CPU while a track plays: ${(f.trackCpu * 100).toFixed(1)} % of a core`);
-    check(f.firstDownload < 2e6, `first download ${mb(f.firstDownload)}`);
+    const plain = await plainPage(chromium, args.site, 'sound_3.ogg');
+    const x = (ours, peer) => (peer > 0 ? (ours / peer).toFixed(2) + 'x' : 'n/a');
+    console.log('Against a plain page of our own playing the same song in an <audio> element:');
+    console.log(`  load to first frame: ${f.firstPaintMs.toFixed(0)} ms, plain page ` +
+                `${plain.firstPaintMs.toFixed(0)} ms: ${x(f.firstPaintMs, plain.firstPaintMs)} ` +
+                '(target <= 3x)');
+    console.log(`  CPU still: ${(f.listCpu * 100).toFixed(1)} %, plain page ` +
+                `${(plain.stillCpu * 100).toFixed(1)} %: ${x(f.listCpu, plain.stillCpu)}`);
+    console.log(`  CPU playing: ${(f.trackCpu * 100).toFixed(1)} %, plain page ` +
+                `${(plain.playingCpu * 100).toFixed(1)} %: ${x(f.trackCpu, plain.playingCpu)} ` +
+                '(target <= 1.5x)');
+    console.log(`  memory playing (all the browser's processes): ${mb(f.trackMemory)}, plain page ` +
+                `${mb(plain.memory)}: ${x(f.trackMemory, plain.memory)}`);
+    check(plain.playing, 'the plain page plays its song');
+    check(f.firstDownload < 4e5, `first download ${mb(f.firstDownload)} (target < 400 kB)`);
     // Times are figures to read, not checks; that a still list paints
     // nothing is behaviour.
     check(f.listPaints === 0, `${f.listPaints} paints on a still list`);

@@ -32,13 +32,23 @@ const ValquenPage = (() => {
   // needs a few of them, not all. Until it is ready the frame leaves it out
   // and is painted again when it is (a stepped page waits in step()).
   const decoding = new Map();  // path -> promise
+  // The sprite pictures other than the cover's, fetched after the first frame.
+  const laterPictures = {pending: true, missed: false, loaded: null};
   let paintMissed = false;     // the last paint left out a picture being decoded
   let repaintWanted = false;
   function decoded(path) {
     const picture = pictures.get(path);
     if (picture) return picture;
     const svg = pictureSvgs.get(path);
-    if (!svg) return null;
+    if (!svg) {
+      // Not one of the cover's: the frame is painted again once the rest are in.
+      if (laterPictures.pending) {
+        paintMissed = true;
+        laterPictures.missed = true;
+        loadLaterPictures();
+      }
+      return null;
+    }
     paintMissed = true;
     if (!decoding.has(path)) {
       // A blob URL costs the browser a round trip to make: one per picture
@@ -94,6 +104,20 @@ const ValquenPage = (() => {
       ctx.fillStyle = rgb(r, g, b);
       ctx.fillRect(0, 0, w, h);
       paintMissed = false;
+    },
+    // A part of the canvas painted again: drawing is clipped to it until endArea.
+    beginArea(x, y, w, h, r, g, b) {
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = rgb(r, g, b);
+      ctx.fillRect(x, y, w, h);
+    },
+    endArea() {
+      ctx.restore();
     },
     fillRect(x, y, w, h, r, g, b, a) {
       ctx.globalAlpha = a;
@@ -245,6 +269,25 @@ const ValquenPage = (() => {
     }
   }
 
+  async function loadPictures(path) {
+    const response = await fetch(path);
+    if (!response.ok) return console.warn('valquen: no sprite pictures in ' + path);
+    for (const [picture, svg] of Object.entries(await response.json())) pictureSvgs.set(picture, svg);
+  }
+
+  function loadLaterPictures() {
+    if (laterPictures.loaded) return;
+    laterPictures.loaded = (laterPictures.path ? loadPictures(laterPictures.path) : Promise.resolve())
+      .catch((error) => console.warn('valquen: ' + error))
+      .finally(() => {
+        laterPictures.pending = false;
+        if (laterPictures.missed) {
+          repaintWanted = true;
+          if (!stepped) repaintSoon();
+        }
+      });
+  }
+
   async function preload() {
     const list = await (await fetch('preload.json')).json();
     songUrls = list.songs || {};
@@ -253,12 +296,10 @@ const ValquenPage = (() => {
       const response = await fetch(path);
       if (response.ok) files.set(path, new Uint8Array(await response.arrayBuffer()));
     });
-    // Every sprite picture in one file: one request, not a hundred.
-    jobs.push((async () => {
-      const response = await fetch(list.pictures);
-      if (!response.ok) return console.warn('valquen: no sprite pictures');
-      for (const [path, svg] of Object.entries(await response.json())) pictureSvgs.set(path, svg);
-    })());
+    // The cover's sprite pictures in one file: one request, not a dozen. The
+    // rest come after the first frame (loadLaterPictures).
+    jobs.push(loadPictures(list.pictures));
+    laterPictures.path = list.later_pictures;
     jobs.push(fontFace.load().then((face) => {
       document.fonts.add(face);
       ctx.font = `100px ${font.family}`;
@@ -504,8 +545,10 @@ const ValquenPage = (() => {
   }
   // The first frame counts as shown once it is painted whole.
   function afterPaint() {
-    if (figures.firstPaintMs === null && M._vq_paints() > 0 && !paintMissed)
+    if (figures.firstPaintMs === null && M._vq_paints() > 0 && !paintMissed) {
       figures.firstPaintMs = performance.now();
+      loadLaterPictures();
+    }
   }
 
   function loop() {
@@ -538,8 +581,12 @@ const ValquenPage = (() => {
         if (ran === 0) break;
       }
       // A stepped page shows each frame whole: it waits for its pictures.
-      while (decoding.size) await Promise.all([...decoding.values()]);
-      if (repaintWanted) repaint();
+      for (;;) {
+        if (laterPictures.missed && laterPictures.pending) await laterPictures.loaded;
+        while (decoding.size) await Promise.all([...decoding.values()]);
+        if (!repaintWanted) break;
+        repaint();
+      }
       afterPaint();
       return true;
     } finally {
@@ -583,6 +630,9 @@ const ValquenPage = (() => {
       for (let digit = 0; digit <= 9; ++digit) keys.push(point(M._vq_gate_key(digit)));
       return {question, keys};
     },
+    // Paints the whole canvas again with what it shows (the test compares
+    // it with what the frames' partial paints left).
+    repaintWhole: () => M._vq_paint_shown_whole(),
     ended: () => ended,
   };
   window.valquen = hook;
