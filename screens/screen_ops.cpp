@@ -16,10 +16,10 @@ constexpr double kEggDepth = 0;
 // The figures move only while a song plays, and only for a while after
 // they are put up (a track starting) and after a touch: then they stand
 // still, so a playing track changes little on the screen but the knob and
-// the elapsed time. They move a step at a time, kFigureFps steps a second:
-// smooth to a child, and between steps the picture does not change, so the
-// frame loop need not draw.
-constexpr double kFigureFps = 10;
+// the elapsed time. They move a step at a time, kFigureFps steps a second
+// (as often as the front ends paint changes nobody's finger made): between
+// steps the picture does not change, so the frame loop need not draw.
+constexpr double kFigureFps = 4;
 constexpr double kLivelySeconds = 4;
 constexpr double kPinwheelDegreesPerSecond = 90;
 constexpr double kStarSwayDegrees = 6, kStarSwayPerSecond = 1.5;  // radians of phase

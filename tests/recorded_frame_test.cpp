@@ -158,11 +158,11 @@ TEST_F(DrawnFramesTest, APlayingTrackIsDrawnAFewTimesASecondAPausedOneNever) {
   EXPECT_EQ(drawn_frames(120), 0) << "the list";
   tap("j1");
   app_->run_frames(10);
-  // The first seconds: the figures' steps (ten a second for four seconds
+  // The first seconds: the figures' steps (four a second for four seconds
   // after the track starts), the elapsed time and the knob.
   const int lively = drawn_frames(220);
-  EXPECT_GE(lively, 36);
-  EXPECT_LE(lively, 50);
+  EXPECT_GE(lively, 20);
+  EXPECT_LE(lively, 40);
   // Then the figures stand still: six seconds of the elapsed time's 6
   // changes and the knob's 17 pixels along the bar, some in the same frame.
   const int resting = drawn_frames(360);
@@ -170,7 +170,7 @@ TEST_F(DrawnFramesTest, APlayingTrackIsDrawnAFewTimesASecondAPausedOneNever) {
   EXPECT_LE(resting, 23);
   // A touch that presses nothing wakes the figures for four seconds more.
   tap_at(240, 60);
-  EXPECT_GE(drawn_frames(230), 36);
+  EXPECT_GE(drawn_frames(230), 20);
   EXPECT_LE(drawn_frames(360), 23);
   const Instance* player = app_->scene().newest(app_->scene().find_kind("oPlayer_Minimalist1"));
   ASSERT_NE(player, nullptr);
@@ -275,7 +275,7 @@ TEST_F(RepaintTest, RepaintingTheChangedAreasGivesTheWholeFrame) {
           app_->scene().newest(app_->scene().find_kind("oPlayer_Minimalist1"))->as<PlayerFields>();
       tap_at(f.play_btn_x, f.play_btn_y);
     }
-    app_->run_frames(6);
+    app_->run_frames(15);  // the figures' step
     if (repaint(shown, shown_extents, app_->drawing().ops()) > 0) ++partial_repaints;
     whole(whole_, shown);
     ASSERT_LE(differing_pixels(), kClipSeamPixels) << "step " << step;

@@ -58,19 +58,29 @@ TEST_F(StillScreensTest, AListNobodyTouchesDrawsTheSameEveryFrame) {
   EXPECT_EQ(changed_frames(h_, 300), 0);
 }
 
-TEST_F(StillScreensTest, FiguresStepTenTimesASecondWhileTheSongPlays) {
+// The pinwheel's steps in the next `frames` frames.
+int pinwheel_steps(AppHarness& h, int frames) {
+  int steps = 0;
+  double angle = pinwheel_angle(h);
+  for (int i = 0; i < frames; ++i) {
+    h.frames(1);
+    if (pinwheel_angle(h) != angle) ++steps;
+    angle = pinwheel_angle(h);
+  }
+  return steps;
+}
+
+TEST_F(StillScreensTest, FiguresStepFourTimesASecondForAWhileAfterATrackOpensAndATouch) {
   open_indonesian_list();
   h_.tap("j1");
   h_.frames(10);
   ASSERT_EQ(h_.playing_sounds(), std::vector<std::string>{"sound_1"});
-  int steps = 0;
-  double angle = pinwheel_angle(h_);
-  for (int i = 0; i < 120; ++i) {
-    h_.frames(1);
-    if (pinwheel_angle(h_) != angle) ++steps;
-    angle = pinwheel_angle(h_);
-  }
-  EXPECT_EQ(steps, 20);  // two seconds
+  EXPECT_EQ(pinwheel_steps(h_, 120), 8) << "two seconds after the track opened";
+  EXPECT_EQ(pinwheel_steps(h_, 300), 8) << "the rest of their four seconds, then still";
+  EXPECT_EQ(pinwheel_steps(h_, 600), 0) << "ten seconds more, the song playing";
+  h_.tap_at(240, 60);  // a touch on nothing
+  EXPECT_EQ(pinwheel_steps(h_, 300), 16) << "four seconds after the touch";
+  EXPECT_EQ(pinwheel_steps(h_, 300), 0);
 }
 
 TEST_F(StillScreensTest, APausedTrackIsStill) {

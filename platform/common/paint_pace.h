@@ -1,8 +1,10 @@
 // How often a changed picture is painted. Shortly after input every change
 // is painted in its own frame; changes nobody's hand made (a song's time,
-// the knob following it, the figures' steps) at most ten times a second, so
-// that they share their paints: a change in between waits at most until
-// the next. Frames are counted by the front end, one per frame run.
+// the knob following it, the figures' steps) at most four times a second,
+// so that they share their paints: a change in between waits at most a
+// quarter of a second. Each paint costs the screen's compositing whatever
+// its size, so while a song plays their number is the battery's cost.
+// Frames are counted by the front end, one per frame run.
 #pragma once
 
 namespace vq {
@@ -12,7 +14,7 @@ class PaintPace {
   // Input within this many frames counts as "just now".
   static constexpr long kInputFrames = 30;
   // Unprompted changes are painted at most once in this many frames.
-  static constexpr long kFramesPerUnpromptedPaint = 6;
+  static constexpr long kFramesPerUnpromptedPaint = 15;
 
   // The frame `frame` took input.
   void input(long frame) { input_frame_ = frame; }
