@@ -115,6 +115,8 @@ double Mixer::to_seconds(SoundId sound, std::int64_t frames) const {
 PlaybackHandle Mixer::start(SoundId sound, int priority, bool loop) {
   reap();
   const Sound* s = bank_.get(sound);
+  // A file that was missing may be back: looked for at each start, no more.
+  if (s && !s->playable()) bank_.try_again(sound);
   PlaybackHandle handle;
   std::int64_t from;
   {

@@ -6,6 +6,13 @@
 
 namespace vq::audio {
 
+namespace {
+// Problems of the file's place, not its bytes: it may be there next time.
+bool may_come_back(std::string_view problem) {
+  return problem == "missing" || problem == "unreadable";
+}
+}  // namespace
+
 SoundBank::SoundBank(ProblemReport log, const Decoder& decoder)
     : log_(std::move(log)), decoder_(&decoder) {}
 
@@ -47,6 +54,7 @@ SoundId SoundBank::add(std::string name, SourceOpener open, std::string file) {
     }
   }
   if (problem.empty() && s.frames == 0) problem = "no samples";
+  if (!problem.empty() && may_come_back(problem)) s.reopen = std::move(open);
   sounds_.push_back(std::move(s));
   const SoundId id = count() - 1;
   if (!problem.empty()) mark_bad(id, problem);
@@ -99,10 +107,33 @@ void SoundBank::mark_bad(SoundId id, std::string_view problem) {
   if (id < 0 || id >= count() || sounds_[id].bad) return;  // named once
   Sound& s = sounds_[id];
   s.bad = true;
+  if (s.open && may_come_back(problem)) s.reopen = std::move(s.open);
   s.open = nullptr;
   s.rate = s.channels = 0;
   s.frames = 0;
   log("audio: " + s.file + ": " + std::string(problem) + "; it will play as silence");
+}
+
+bool SoundBank::try_again(SoundId id) {
+  if (id < 0 || id >= count() || !sounds_[id].bad || !sounds_[id].reopen) return false;
+  Sound& s = sounds_[id];
+  OpenedAsset opened = s.reopen();
+  if (!opened.source) return false;  // still not there
+  std::string problem;
+  const std::optional<StreamInfo> info = decoder_->probe(*opened.source, problem);
+  if (!info || info->frames == 0) {  // back, but not playable: said once, not tried again
+    s.reopen = nullptr;
+    log("audio: " + s.file + ": " + (problem.empty() ? "no samples" : problem) +
+        "; it will play as silence");
+    return false;
+  }
+  s.rate = info->rate;
+  s.channels = info->channels;
+  s.frames = info->frames;
+  s.open = std::move(s.reopen);
+  s.reopen = nullptr;
+  s.bad = false;
+  return true;
 }
 
 SoundId SoundBank::find(std::string_view name) const {

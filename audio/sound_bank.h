@@ -25,6 +25,9 @@ struct Sound {
   std::string name;
   std::string file;   // where it came from, for log lines
   SourceOpener open;  // null for a bad asset
+  // A file that was missing or unreadable: tried again when the sound is
+  // next started (null otherwise).
+  SourceOpener reopen;
   int rate = 0;
   int channels = 0;
   std::int64_t frames = 0;  // 0 for a bad asset
@@ -60,8 +63,13 @@ class SoundBank {
   // sound a bad asset from then on.
   std::unique_ptr<SoundStream> open_stream(SoundId id);
   // Makes a sound a bad asset (its data turned out damaged while playing):
-  // logged once, and from now on it is silent, of length 0.
+  // logged once, and from now on it is silent, of length 0. A file that is
+  // missing or unreadable may come back: see try_again.
   void mark_bad(SoundId id, std::string_view problem);
+  // For a sound whose file was missing or unreadable: opens it again and,
+  // when it is there now and plays, makes the sound playable again. Whether
+  // it did. Nothing is logged while the file is still missing.
+  bool try_again(SoundId id);
 
   int count() const { return static_cast<int>(sounds_.size()); }
   SoundId find(std::string_view name) const;

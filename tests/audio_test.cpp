@@ -721,6 +721,50 @@ TEST_F(AudioTest, ASongDamagedNearItsStartIsABadAssetNotAShorterSong) {
   EXPECT_EQ(logs[0].find("audio: sounds/damaged.ogg: damaged"), 0u) << logs[0];
 }
 
+// A song whose file is missing is looked for again each time it is started
+// (not each frame, and not never): once it is there, it plays. Named once.
+TEST(MissingSongs, AreTriedAgainWhenNextStarted) {
+  testing::ScratchDir dir("valquen_missing_song");
+  const std::string path = (dir / "song.ogg").string();
+  const std::string bytes = test::encode_ogg(test::tone(0.5, kOutputRate, 1), 1, kOutputRate);
+  int opens = 0;
+  std::vector<std::string> logs;
+  SoundBank bank(ProblemReport::into(logs));
+  bank.add(
+      "song",
+      [&] {
+        ++opens;
+        return open_file_source(path);
+      },
+      "sounds/song.ogg");
+  Mixer mixer(std::move(bank), Drive::kFrameClock);
+  ASSERT_EQ(logs,
+            std::vector<std::string>{"audio: sounds/song.ogg: missing; it will play as silence"});
+  EXPECT_EQ(mixer.length(0), 0.0);
+
+  AudioRef r = AudioRef::playback(0, mixer.start(0, 0, false));
+  for (int i = 0; i < 60; ++i) mixer.frame_elapsed(1.0 / 60);
+  EXPECT_FALSE(mixer.is_playing(r));
+  EXPECT_EQ(opens, 2) << "once at start-up, once at the start; none a frame";
+
+  std::ofstream(path, std::ios::binary) << bytes;
+  for (int i = 0; i < 60; ++i) mixer.frame_elapsed(1.0 / 60);
+  EXPECT_EQ(opens, 2);
+  r = AudioRef::playback(0, mixer.start(0, 0, false));
+  EXPECT_TRUE(mixer.is_playing(r)) << "there now: it plays";
+  EXPECT_DOUBLE_EQ(mixer.length(0), 0.5);
+
+  // Gone again while nothing plays it, and back: the same.
+  mixer.stop(r);
+  std::filesystem::remove(path);
+  r = AudioRef::playback(0, mixer.start(0, 0, false));
+  EXPECT_FALSE(mixer.is_playing(r));
+  std::ofstream(path, std::ios::binary) << bytes;
+  r = AudioRef::playback(0, mixer.start(0, 0, false));
+  EXPECT_TRUE(mixer.is_playing(r));
+  EXPECT_EQ(logs.size(), 2u) << "each time it went missing, once";
+}
+
 TEST(PlausibleSamples, NaNInfinitiesAndFarBeyondFullScaleAreDamage) {
   const float inf = std::numeric_limits<float>::infinity();
   const struct {
