@@ -201,7 +201,7 @@ void Mixer::pause(AudioRef ref) {
 void Mixer::resume(AudioRef ref) {
   std::lock_guard lock(mu_);
   for_each_live(ref, [this](Voice& v) {
-    if (v.paused()) decode_ahead_from(v, v.position());
+    if (v.paused() && v.repositions_next()) decode_ahead_from(v, v.position());
     v.set_paused(false);
   });
 }

@@ -71,6 +71,7 @@ void Voice::publish() {
   if (ended_) shared_.ended = true;
   if (decode_failed_) shared_.decode_failed = true;
   shared_.late_blocks += std::exchange(late_blocks_, 0);
+  shared_.repositions_next = need_reposition_;
   // A seek asked for while this mix ran is still to come.
   if (shared_.seek_pending && shared_.seek_serial == seek_taken_) shared_.seek_pending = false;
 }
@@ -81,6 +82,9 @@ void Voice::mix(float* out, int frames) {
   if (!live_ || paused_) return;
   if (need_reposition_) reposition();
   if (!samples_ready(frames)) {
+    // Asked ahead for a place this voice did not go to: its own samples
+    // stopped coming. Start them again from where it is.
+    if (feed_->superseded()) reposition();
     // Silence for this block, at the same place. One such block may follow
     // a seek the decoder thread has not caught up with yet; a second in a
     // row is late.

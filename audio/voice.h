@@ -55,6 +55,7 @@ struct VoiceShared {
   bool decode_failed = false;
   bool finished = false;         // off the mixing list, its fade-out mixed: may be destroyed
   std::int64_t late_blocks = 0;  // blocks mixed as silence while its samples were late
+  bool repositions_next = false;  // reported by the mixing side
 };
 
 class Voice {
@@ -66,6 +67,9 @@ class Voice {
   // ---- The frame loop's side, under the owner's lock ----
   bool live() const { return !shared_.stopped && !shared_.ended; }
   bool paused() const { return shared_.paused; }
+  // The mixing side has faded out and will move its stream before it mixes
+  // again: samples asked for ahead of that are used.
+  bool repositions_next() const { return shared_.repositions_next; }
   // A seek reads back as the frame set until the mixing side has moved there.
   std::int64_t position() const {
     return shared_.seek_pending ? shared_.seek_target : shared_.position;

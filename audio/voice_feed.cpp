@@ -74,6 +74,12 @@ int VoiceFeed::take(float* left, float* right, int max, FeedStatus& status) {
   return done;
 }
 
+bool VoiceFeed::superseded() const {
+  const std::uint64_t read = read_.load(std::memory_order_relaxed);
+  const std::uint64_t written = written_.load(std::memory_order_acquire);
+  return read < written && slots_[read % kSlots].generation > generation_;
+}
+
 bool VoiceFeed::ready(std::int64_t frames, bool inline_decoding) {
   for (;;) {
     drop_stale();

@@ -52,6 +52,9 @@ class VoiceFeed {
   // Whether `frames` more frames are ready, or the end or the damage is
   // ready before them. When `inline_decoding`, decodes until they are.
   bool ready(std::int64_t frames, bool inline_decoding);
+  // A newer generation was requested than the one being taken, and the
+  // producer has moved on to it.
+  bool superseded() const;
 
   // ---- The producer ----
   // Serves a restart and decodes into up to `max_slots` free slots. Returns

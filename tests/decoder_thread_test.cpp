@@ -191,6 +191,37 @@ TEST(DecoderThread, LateSamplesPlaySilenceInPlaceNamedOncePerSound) {
   EXPECT_TRUE(f.mixer->is_playing(r));
 }
 
+// A pause and a resume in the same frame never reach the device: the song
+// goes on sample for sample. A pause the device has faded out resumes at
+// the frame it stopped at.
+TEST(DecoderThread, PauseAndResumeKeepTheSamplesComing) {
+  Fixture f(song(3.0));
+  const AudioRef r = AudioRef::playback(0, f.mixer->start(0, 0, false));
+  std::int64_t at = 0;
+  int silent = 0;
+  for (int block = 0; block < 40; ++block) {
+    if (block % 4 == 1) {
+      f.mixer->pause(r);
+      f.mixer->resume(r);
+    }
+    const std::vector<float> out = f.next_sounding(silent);
+    ASSERT_GE(silent, 0) << "block " << block;
+    ASSERT_EQ(f.first_mismatch(out, at), -1) << "block " << block;
+    at += kBlock;
+  }
+  f.mixer->pause(r);
+  f.render();
+  f.mixer->frame_elapsed(0.1);
+  f.mixer->resume(r);
+  for (int block = 0; block < 10000 && f.mixer->position(r) * kOutputRate == at; ++block) {
+    f.render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_DOUBLE_EQ(f.mixer->position(r), static_cast<double>(at + kBlock) / kOutputRate);
+  const std::vector<float> out = f.next_sounding(silent);
+  EXPECT_EQ(f.first_mismatch(out, at + kBlock), -1) << "on from where it paused";
+}
+
 // A loop too long to keep in memory wraps on the decoder thread: no gap.
 TEST(DecoderThread, ALongLoopWrapsGaplessly) {
   Fixture f(song(0.4));
