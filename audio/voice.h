@@ -53,8 +53,8 @@ struct VoiceShared {
   std::int64_t position = 0;  // reported by the mixing side
   bool ended = false;         // reached its end, or damage in its data
   bool decode_failed = false;
-  bool finished = false;         // off the mixing list, its fade-out mixed: may be destroyed
-  std::int64_t late_blocks = 0;  // blocks mixed as silence while its samples were late
+  bool finished = false;          // off the mixing list, its fade-out mixed: may be destroyed
+  std::int64_t late_blocks = 0;   // blocks mixed as silence while its samples were late
   bool repositions_next = false;  // reported by the mixing side
 };
 

@@ -155,6 +155,7 @@ TEST(DecoderThread, TheDeviceThreadNeverReadsAndMixesTheSongExactly) {
 #endif
 }
 
+#ifndef VALQUEN_WHOLE_FILE_DECODER  // which reads the whole file as it opens, never after
 // A voice whose samples stop coming plays silence, at the same position,
 // named once however long and however often it waits; then it goes on from
 // the very frame it stopped at.
@@ -190,6 +191,8 @@ TEST(DecoderThread, LateSamplesPlaySilenceInPlaceNamedOncePerSound) {
             "audio: sounds/song.ogg: read too slowly from storage; silence played while it waited");
   EXPECT_TRUE(f.mixer->is_playing(r));
 }
+
+#endif
 
 // A pause and a resume in the same frame never reach the device: the song
 // goes on sample for sample. A pause the device has faded out resumes at
