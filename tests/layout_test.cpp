@@ -130,24 +130,45 @@ TEST(TrackScreenTest, TheEnglishSignCoversNothing) {
   }
 }
 
+// The track screen's controls by size: play/pause the largest of all (its
+// centre at x 435 lets it grow to 90), previous and next next, loop at least
+// 64, and the list button, which stops the song and leaves, no larger than
+// 80; none overlaps another or the seek bar's press strip.
 TEST(TrackScreenTest, ControlsAreBigAndApart) {
-  on_every_track_screen(5, [](AppHarness& h, const Track& track) {
+  struct Size {
+    const char* name;
+    double at_least, at_most;
+  };
+  const Size sizes[] = {{"play/pause", 88, 90},
+                        {"loop", 64, 90},
+                        {"previous", 72, 90},
+                        {"next", 72, 90},
+                        {"list", 0, 80}};
+  on_every_track_screen(5, [&sizes](AppHarness& h, const Track& track) {
     const Collection collection = track.collection;
     h.frames(1);
     const double y2 = track_screen_layout(display_class(h.scene().display())).y2;
     const PlayerFields& f = h.newest(family_kind("oPlayer_Minimalist", track))->as<PlayerFields>();
+    const char* list = collection == Collection::indonesian ? "object7" : "object7e";
     std::vector<Named> controls = {
         {"play/pause", toggle_box(h.scene(), kPlaySprite, f.play_btn_x, f.play_btn_y)},
         {"loop", toggle_box(h.scene(), kLoopSprite, f.loop_btn_x, f.loop_btn_y)},
+        {"previous", *h.scene().press_box(*h.newest(family_kind("o_back", track)))},
+        {"next", *h.scene().press_box(*h.newest(family_kind("o_next", track)))},
+        {"list", *h.scene().press_box(*h.newest(list))},
     };
-    for (const std::string& kind :
-         {family_kind("o_back", track), family_kind("o_next", track),
-          std::string(collection == Collection::indonesian ? "object7" : "object7e")}) {
-      controls.push_back({kind, *h.scene().press_box(*h.newest(kind))});
-    }
-    for (const Named& c : controls) {
-      EXPECT_GE(c.box.right - c.box.left, kMinTarget) << c.name;
-      EXPECT_GE(c.box.bottom - c.box.top, kMinTarget) << c.name;
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const Box& b = controls[i].box;
+      for (double side : {b.right - b.left, b.bottom - b.top}) {
+        EXPECT_GE(side, sizes[i].at_least) << controls[i].name << " " << b;
+        EXPECT_LE(side, sizes[i].at_most) << controls[i].name << " " << b;
+      }
+      EXPECT_GE(b.left, 0) << controls[i].name << " on the screen";
+      EXPECT_LE(b.right, kRoomWidth) << controls[i].name << " on the screen";
+      if (i > 0) {
+        EXPECT_LT(b.right - b.left, controls[0].box.right - controls[0].box.left)
+            << "play/pause is larger than " << controls[i].name;
+      }
     }
     const Box bar_strip{f.x_bar, y2 - 10.25, f.x_bar + 180, y2 + 10.25};
     for (size_t a = 0; a < controls.size(); ++a) {
@@ -156,6 +177,38 @@ TEST(TrackScreenTest, ControlsAreBigAndApart) {
         EXPECT_FALSE(overlap(controls[a].box, controls[b].box))
             << controls[a].name << " " << controls[a].box << " and " << controls[b].name << " "
             << controls[b].box;
+      }
+    }
+  });
+}
+
+// The figures stand whole inside the room and touch no control: the cat and
+// the egg keep clear of the loop toggle, the star of play/pause, the bunting
+// of the room's exit in the top corner.
+TEST(TrackScreenTest, FiguresStandInsideTheRoomClearOfTheControls) {
+  on_every_track_screen(7, [](AppHarness& h, const Track& track) {
+    h.frames(1);
+    const PlayerFields& f = h.newest(family_kind("oPlayer_Minimalist", track))->as<PlayerFields>();
+    std::vector<Named> controls = {
+        {"play/pause", toggle_box(h.scene(), kPlaySprite, f.play_btn_x, f.play_btn_y)},
+        {"loop", toggle_box(h.scene(), kLoopSprite, f.loop_btn_x, f.loop_btn_y)},
+    };
+    for (const Instance* i : h.scene().instances()) {
+      const std::string& kind = i->kind->name;
+      if (kind.rfind("o_back", 0) == 0 || kind.rfind("o_next", 0) == 0 || kind == "object7" ||
+          kind == "object7e" || kind.rfind("exit_", 0) == 0) {
+        controls.push_back({kind, *h.scene().press_box(*i)});
+      }
+    }
+    for (const char* figure : {"obint", "omuter", "ucing", "oendog", "bintang"}) {
+      const Instance* i = h.newest(figure);
+      ASSERT_NE(i, nullptr) << figure;
+      const Box b = sprite_box(*i->kind->sprite, i->x, i->y);
+      EXPECT_GE(b.left, 0) << figure << " " << b;
+      EXPECT_LE(b.right, kRoomWidth) << figure << " " << b;
+      EXPECT_GE(b.top, 0) << figure << " " << b;
+      for (const Named& c : controls) {
+        EXPECT_FALSE(touch(b, c.box)) << figure << " " << b << " and " << c.name << " " << c.box;
       }
     }
   });

@@ -93,8 +93,8 @@ const PixelCase kCases[] = {
      40,
      0,
      {255, 84, 0}},
-    // A window wider than the display: the cat, whose sprite starts left of
-    // the room, is cut at the screen's edge.
+    // A window wider than the display: beside the cat, left of the room,
+    // the side bar shows.
     {"side bar beside the cat",
      {"short", "rm_mainind", "frame 2\ndump\n", "900x921"},
      Place::room,

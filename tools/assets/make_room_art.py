@@ -33,7 +33,9 @@ ROOM_W, ROOM_H = 480, 760
 BG_ABOVE, BG_BELOW = 120, 120
 BG_H = ROOM_H + BG_ABOVE + BG_BELOW
 
-HOUSE_ORANGE = "#FF7A1A"
+# A white house stands 6:1 on it; it stands 3.3:1 on the stage floor under
+# the English list and over 5:1 on the sky.
+HOUSE_ORANGE = "#A84300"
 
 
 def y(room_y):
@@ -62,7 +64,8 @@ def hills(top, colours):
 def background_cover():
     defs = linear_gradient("sky", 0, 0, 0, BG_H, [(0, "#7CCBFF"), (55, "#DDF3FF"), (100, "#F3FBFF")])
     body = [rect(0, 0, ROOM_W, BG_H, "url(#sky)", 0, None),
-            circle(420, y(40), 34, "#FFE27A", None, opacity=0.9),
+            # The sun stays out of the top-right corner, where the exit is.
+            circle(350, y(36), 30, "#FFE27A", None, opacity=0.9),
             clouds([(80, y(20), 1.0), (300, y(-40), 0.8), (400, y(360), 0.7), (60, y(480), 0.6)]),
             hills(y(660), ["#B7EBA5", "#94DC82", "#7ACF6B"])]
     for sx, sy in ((40, 350), (440, 300), (120, 520), (370, 520)):
@@ -91,14 +94,20 @@ def background_menu():
     write("bg_menu", svg(ROOM_W, BG_H, "".join(body), defs))
 
 
+# The Indonesian section's list button (placed at 215, 250) is centred here;
+# the sun behind it reaches no further than the title card that covers it on
+# the track screens (x 100-380, y 116-392), so no ray shows around a card.
+SUN_AT = (238, 288)
+SUN_RAYS, SUN_DISC = 92, 56
+
+
 def background_indonesian():
-    """Sky and hills, with sun rays behind where the room puts its list button
-    (centred on x 240, from y 250; 96 units), so that button is the first
-    thing seen."""
+    """Sky and hills, with sun rays behind the room's list button, so that
+    button is the first thing seen."""
     defs = linear_gradient("sky", 0, 0, 0, BG_H, [(0, "#9FDBFF"), (60, "#EAF8FF"), (100, "#F7FCF2")])
     body = [rect(0, 0, ROOM_W, BG_H, "url(#sky)", 0, None),
             clouds([(80, y(150), 0.6), (410, y(180), 0.55), (250, y(-50), 0.8)], 0.7),
-            sun_rays(240, y(298)),
+            sun_rays(SUN_AT[0], y(SUN_AT[1])),
             hills(y(640), ["#C9F0B8", "#A9E494", "#8ED77C"])]
     write("bg_indo", svg(ROOM_W, BG_H, "".join(body), defs))
 
@@ -106,10 +115,13 @@ def background_indonesian():
 def house_icon(size):
     """The one home picture: a white house on an orange disc."""
     k = size / 64
-    body = [circle(32, 33.5, 30, "#C85A12", None), circle(32, 32, 30, HOUSE_ORANGE, "#E0600F", 2.5),
+    body = [circle(32, 33.5, 30, "#7A3000", None), circle(32, 32, 30, HOUSE_ORANGE, None),
             path("M32 14 L50 30 H45 V48 H19 V30 H14 Z", "#FFFFFF", "#FFFFFF", 2.5),
             rect(28, 36, 8, 12, HOUSE_ORANGE, 2, None), rect(41, 16, 5, 9, "#FFFFFF", 0, None)]
     return svg(size, size, group(body, "scale(%g)" % k))
+
+
+MENU_FACE = {"o_indo": "#C62828", "o_english": "#1565C0"}
 
 
 def flag_indonesian():
@@ -125,12 +137,14 @@ def flag_english():
             rect(26, 32, 68, 46, "none", 4, INK, 2.5) + path("M26 32 V100", "none", "#8D6E63", 4.5))
 
 
-def menu_button(face, name, edge, flag, label, note_colour):
+def menu_button(face, name, edge, flag, label):
+    """A disc in the collection's deep colour holding its flag on a white
+    plate: the plate stands out of the disc, the disc out of the stage."""
     w, h = 168, 200
     disc = [circle(84, 90, 76, "#000000", None, opacity=0.15),
-            circle(84, 86, 76, "#FFFFFF", edge, 6),
-            group([flag], "translate(18 18) scale(1.1)"),
-            note(128, 120, 0.9, note_colour)]
+            circle(84, 86, 76, edge, None),
+            rect(40, 38, 92, 96, "#FFFFFF", 16, None),
+            group([flag], "translate(18 18) scale(1.1)")]
     size = min(22, (w - 12) / face.width(label, 1))
     text = lettering(face, label, w / 2, 192, size, INK, "#FFFFFF", 7)
     write(name, svg(w, h, "".join(disc) + text))
@@ -150,9 +164,10 @@ def sun_rays(cx, cy):
     rays = []
     for i in range(16):
         a0, a1 = math.radians(i * 22.5 - 5), math.radians(i * 22.5 + 5)
-        rays.append(polygon([(cx, cy), (cx + 130 * math.cos(a0), cy + 130 * math.sin(a0)),
-                             (cx + 130 * math.cos(a1), cy + 130 * math.sin(a1))], "#FFE27A", None))
-    return group(rays, opacity=0.75) + circle(cx, cy, 76, "#FFF3B8", None, opacity=0.9)
+        rays.append(polygon([(cx, cy), (cx + SUN_RAYS * math.cos(a0), cy + SUN_RAYS * math.sin(a0)),
+                             (cx + SUN_RAYS * math.cos(a1), cy + SUN_RAYS * math.sin(a1))],
+                            "#FFE27A", None))
+    return group(rays, opacity=0.75) + circle(cx, cy, SUN_DISC, "#FFF3B8", None, opacity=0.9)
 
 
 def entry_pill(name, w, h, edge):
@@ -192,19 +207,106 @@ def rescale(name, w, h):
     open(file, "w").write(new_root + wrapped + "</svg>\n")
 
 
-# Touch controls: NAME W H XORIGIN YORIGIN FRAMES. The stepping and list
-# buttons hang below their row's y (clear of the seek bar's press strip just
-# above it), each centred 25 units right of its x: the track screen places
-# them at x 120, 217 and 310, so the row is centred under the title card
-# (x 240) and between the loop and play toggles; the toggles are centred on
-# their points.
+# Faces and glyphs of the touch controls: flat faces dark enough that a white
+# glyph stands at least 3:1 against them and they at least 3:1 against the
+# light rooms behind them (tools/assets/contrast.py and the contrast test
+# measure both).
+PLAY_FACE = "#D84315"      # play/pause, and the loop toggle when on
+LOOP_OFF_FACE = "#5B6770"  # slate: clearly "off" beside the orange
+STEP_FACE = "#1E6FCB"      # previous and next
+# The list buttons are quieter: muted tints of their collection's colour.
+LIST_FACE = {"object7": "#9A4F5A", "object7e": "#4F6A9A"}
+GLYPH = "#FFFFFF"
+
+# The track screen's controls, in units. Play/pause is the largest (centred
+# on x 435, it fits the room up to 90), previous and next next to it, the
+# loop toggle at least 64, the list button no larger than 80 and quieter.
+PLAY_SIZE, LOOP_SIZE, STEP_SIZE, LIST_SIZE = 90, 68, 72, 72
+# The row under the player: previous, list and next hang 2 units below their
+# points (clear of the seek bar's press strip just above), and the track
+# screen places them at x 120, 217 and 310; these left edges centre the row
+# under the title card (x 240) with 24 units between the buttons.
+BACK_LEFT, LIST_LEFT, NEXT_LEFT = 108, 204, 300
+ROW_POINTS = {"spr_back": 120, "object7": 217, "object7e": 217, "spr_next": 310}
+
+
+def disc_button(size, face, glyph):
+    """A flat disc with its glyph drawn in a 40-unit box, scaled to the size."""
+    k = size / 40
+    return svg(size, size, group([circle(20, 20, 19.5, face, None), glyph], "scale(%g)" % k))
+
+
+def square_button(size, face, glyph):
+    k = size / 44
+    return svg(size, size, group([rect(1, 1, 42, 42, face, 12, None), glyph], "scale(%g)" % k))
+
+
+def play_glyph():
+    return path("M16 12 L29 20 L16 28 Z", GLYPH, GLYPH, 3)
+
+
+def pause_glyph():
+    return rect(12.5, 11, 5.5, 18, GLYPH, 2, None) + rect(22, 11, 5.5, 18, GLYPH, 2, None)
+
+
+def loop_glyph():
+    arrow = {"fill": "none", "stroke": GLYPH, "width": 3.2}
+    return (path("M11 24 V19 A5 5 0 0 1 16 14 H25", **arrow) +
+            path("M24 9.5 L30 14 L24 18.5 Z", GLYPH, GLYPH, 1.5) +
+            path("M29 16 V21 A5 5 0 0 1 24 26 H15", **arrow) +
+            path("M16 21.5 L10 26 L16 30.5 Z", GLYPH, GLYPH, 1.5))
+
+
+def step_glyph(forward):
+    """A bar and a triangle pointing at it: |< for previous, >| for next."""
+    if forward:
+        return rect(28.5, 13, 4.5, 18, GLYPH, 1.8, None) + path("M12 13 L26 22 L12 31 Z", GLYPH, GLYPH, 2.5)
+    return rect(11, 13, 4.5, 18, GLYPH, 1.8, None) + path("M32 13 L18 22 L32 31 Z", GLYPH, GLYPH, 2.5)
+
+
+def list_glyph():
+    dots = "".join(circle(13, cy, 2.6, GLYPH, None) for cy in (15, 22.5, 30))
+    return dots + path("M19 15 H33 M19 22.5 H33 M19 30 H28", "none", GLYPH, 3)
+
+
+def track_controls():
+    """The player's toggles, previous, next and the list buttons, with their
+    manifest lines (size and origin)."""
+    write("spr_play_0", disc_button(PLAY_SIZE, PLAY_FACE, play_glyph()))
+    write("spr_play_1", disc_button(PLAY_SIZE, PLAY_FACE, pause_glyph()))
+    write("spr_loop_0", disc_button(LOOP_SIZE, LOOP_OFF_FACE, loop_glyph()))
+    write("spr_loop_1", disc_button(LOOP_SIZE, PLAY_FACE, loop_glyph()))
+    write("spr_back", square_button(STEP_SIZE, STEP_FACE, step_glyph(False)))
+    write("spr_next", square_button(STEP_SIZE, STEP_FACE, step_glyph(True)))
+    for name, face in LIST_FACE.items():
+        write(name, square_button(LIST_SIZE, face, list_glyph()))
+    set_manifest_line("spr_play", PLAY_SIZE, PLAY_SIZE, PLAY_SIZE / 2, PLAY_SIZE / 2, 2)
+    set_manifest_line("spr_loop", LOOP_SIZE, LOOP_SIZE, LOOP_SIZE / 2, LOOP_SIZE / 2, 2)
+    set_manifest_line("spr_back", STEP_SIZE, STEP_SIZE, ROW_POINTS["spr_back"] - BACK_LEFT, -2)
+    set_manifest_line("spr_next", STEP_SIZE, STEP_SIZE, ROW_POINTS["spr_next"] - NEXT_LEFT, -2)
+    for name in LIST_FACE:
+        set_manifest_line(name, LIST_SIZE, LIST_SIZE, ROW_POINTS[name] - LIST_LEFT, -2)
+
+
+# The figures, hand-drawn and rescaled here: NAME W H XORIGIN YORIGIN. Their
+# points are fixed (the cat at x -60, the egg at 48, the star at 407; the
+# bunting at 40, 0); the origins draw them whole inside the room, clear of
+# the loop and play toggles, the seek bar's times and the title card, in
+# both display classes.
+FIGURES = [
+    # The rainbow and bunting: between the stage curtain (down to y 34) and
+    # the title card (from y 116), and left of the menu's corner exit (x 432).
+    ("obint", 272, 75, -64, -37),
+    # The cat: whole from x 2, ending 16 units above the loop toggle.
+    ("ucing", 96, 80, -62, 0),
+    # The egg beside the cat's right paw, above the elapsed time.
+    ("oendog", 30, 36, -52, 55),
+    # The star above the play toggle.
+    ("bintang", 50, 50, 25, 40),
+]
+
+# The other hand-drawn controls: NAME W H XORIGIN YORIGIN FRAMES.
 CONTROLS = [
-    ("spr_back", 64, 64, 7, -2, 1),
-    ("spr_next", 64, 64, 7, -2, 1),
-    ("object7", 96, 96, 23, -2, 1),
-    ("object7e", 96, 96, 23, -2, 1),
-    ("spr_play", 64, 64, 32, 32, 2),
-    ("spr_loop", 64, 64, 32, 32, 2),
     ("object7awal", 64, 64, 0, 0, 1),
     ("o_share", 64, 64, 0, 0, 1),
     ("exit_game", 56, 56, 0, 0, 1),
@@ -220,12 +322,16 @@ def main():
     background_indonesian()
     write("o_main", house_icon(96))
     write("spr_home", house_icon(64))
-    menu_button(face, "o_indo", INDONESIAN, flag_indonesian(), "Lagu Indonesia", "#5B4B8A")
-    menu_button(face, "o_english", ENGLISH, flag_english(), "English songs", ENGLISH)
+    menu_button(face, "o_indo", MENU_FACE["o_indo"], flag_indonesian(), "Lagu Indonesia")
+    menu_button(face, "o_english", MENU_FACE["o_english"], flag_english(), "English songs")
     english_header(face)
     entry_pill("spr_entry_id", 224, 23, INDONESIAN)
     entry_pill("spr_entry_en", 232, 29, ENGLISH)
     more_apps_strip(face)
+    track_controls()
+    for name, w, h, ox, oy in FIGURES:
+        rescale(name, w, h)
+        set_manifest_line(name, w, h, ox, oy)
     for name, w, h, ox, oy, frames in CONTROLS:
         files = [name] if frames == 1 else ["%s_%d" % (name, i) for i in range(frames)]
         for f in files:

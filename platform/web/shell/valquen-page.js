@@ -162,11 +162,18 @@ const ValquenPage = (() => {
     },
   };
 
-  // The canvas covers exactly the viewport the app was told of (100vh can
-  // be taller than it, under a phone browser's address bar).
+  // The canvas covers the viewport the app was told of (100vh can be taller
+  // than it, under a phone browser's address bar), one canvas pixel to one
+  // device pixel: the app draws round(page size x ratio) pixels, and a CSS
+  // size of exactly the page size would have the browser resample them (at
+  // 412 x 2.625 = 1081.5, 1082 pixels into 1081.5), which at the right edge
+  // blends in the canvas's first column, a stripe of whatever the room draws
+  // at its left edge. The fraction of a pixel over the page is cut off.
   function fitCanvas() {
-    canvas.style.width = window.innerWidth + 'px';
-    canvas.style.height = window.innerHeight + 'px';
+    const ratio = window.devicePixelRatio || 1;
+    const cssSize = (page) => Math.max(1, Math.round(page * ratio)) / ratio + 'px';
+    canvas.style.width = cssSize(window.innerWidth);
+    canvas.style.height = cssSize(window.innerHeight);
   }
 
   // ---- files ------------------------------------------------------------------
