@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -153,6 +155,134 @@ TEST(SpriteAssetsTest, EveryTitleCardNamesItsSongAsTheCatalogueDoes) {
         << card << ": run tools/assets/make_cards.py after changing the catalogue";
   });
 }
+
+#ifdef VALQUEN_TEST_SDL_IMAGE
+// Every song has a picture of its own: no two title cards' pictures, and no
+// two list pictures, are the same drawing. Rendered, not compared as bytes:
+// the same subject in other colours (a boat with a red hull and one with a
+// blue one) is the same picture. Two pictures are alike when their ink
+// outlines, drawn in one colour by every subject, cover mostly the same
+// pixels.
+constexpr double kAlike = 0.5;  // share of the outlines' pixels in common
+
+struct Outline {
+  std::vector<bool> ink;
+  int count = 0;
+};
+
+// The pixels of the picture drawn in the outline colour, within a window of
+// the rendered SVG (in its own units), rendered `scale` times its size.
+std::optional<Outline> outline_of(std::string svg, double scale, SDL_Rect window) {
+  static const std::regex size(R"re(<svg([^>]*)\swidth="([0-9.]+)" height="([0-9.]+)")re");
+  std::smatch m;
+  if (!std::regex_search(svg, m, size)) return std::nullopt;
+  const std::string root = "<svg" + m[1].str() + " width=\"" +
+                           std::to_string(std::stod(m[2]) * scale) + "\" height=\"" +
+                           std::to_string(std::stod(m[3]) * scale) + "\"";
+  svg.replace(m.position(0), m.length(0), root);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* loaded = IMG_LoadSVG_RW(rw);
+  SDL_RWclose(rw);
+  if (!loaded) return std::nullopt;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!surface) return std::nullopt;
+  Outline out;
+  const int x0 = static_cast<int>(window.x * scale), y0 = static_cast<int>(window.y * scale);
+  const int w = static_cast<int>(window.w * scale), h = static_cast<int>(window.h * scale);
+  out.ink.assign(static_cast<size_t>(w) * h, false);
+  for (int y = 0; y < h && y0 + y < surface->h; ++y) {
+    for (int x = 0; x < w && x0 + x < surface->w; ++x) {
+      const Uint32 v =
+          static_cast<const Uint32*>(surface->pixels)[(y0 + y) * surface->pitch / 4 + x0 + x];
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(v, surface->format, &r, &g, &b, &a);
+      // The outline colour, #4A3B5C.
+      const bool ink = a > 128 && std::abs(r - 0x4A) + std::abs(g - 0x3B) + std::abs(b - 0x5C) < 40;
+      out.ink[static_cast<size_t>(y) * w + x] = ink;
+      out.count += ink;
+    }
+  }
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+// The share of the two outlines' pixels that both have (intersection over union).
+double common_share(const Outline& a, const Outline& b) {
+  int both = 0, either = 0;
+  for (size_t i = 0; i < a.ink.size() && i < b.ink.size(); ++i) {
+    both += a.ink[i] && b.ink[i];
+    either += a.ink[i] || b.ink[i];
+  }
+  return either ? static_cast<double>(both) / either : 1;
+}
+
+// The picture's window in a title card (tools/assets/make_cards.py's WINDOW).
+constexpr SDL_Rect kCardPicture{16, 14, 248, 158};
+
+struct Picture {
+  std::string name;
+  Outline outline;
+};
+
+std::vector<Picture> pictures_of(const std::string& family, double scale, bool card) {
+  std::vector<Picture> out;
+  for_each_track([&](Track track) {
+    const std::string name = family_kind(family, track);
+    auto svg = assets().read("sprites/" + name + ".svg");
+    EXPECT_TRUE(svg) << name;
+    if (!svg) return;
+    const auto size = svg_size(*svg);
+    const SDL_Rect whole{0, 0, static_cast<int>(size.first), static_cast<int>(size.second)};
+    auto outline = outline_of(*svg, scale, card ? kCardPicture : whole);
+    EXPECT_TRUE(outline) << name << ": " << IMG_GetError();
+    if (!outline) return;
+    EXPECT_GT(outline->count, 0) << name << " draws no outline";
+    out.push_back({name, std::move(*outline)});
+  });
+  return out;
+}
+
+void expect_all_apart(const std::vector<Picture>& pictures) {
+  ASSERT_EQ(pictures.size(), static_cast<size_t>(kTrackCount));
+  for (size_t a = 0; a < pictures.size(); ++a) {
+    for (size_t b = a + 1; b < pictures.size(); ++b) {
+      const double share = common_share(pictures[a].outline, pictures[b].outline);
+      EXPECT_LT(share, kAlike) << pictures[a].name << " and " << pictures[b].name
+                               << " are the same picture (" << share << " of their outlines)";
+    }
+  }
+}
+
+TEST(SongPicturesTest, EveryTitleCardHasAPictureOfItsOwn) {
+  expect_all_apart(pictures_of("o_", 1, true));
+}
+
+TEST(SongPicturesTest, EveryListPictureIsOfItsOwn) {
+  // The list pictures are 21 or 27 units: drawn five times larger.
+  expect_all_apart(pictures_of("pic_", 5, false));
+}
+
+// The comparison itself: a card in other colours (its sky made night) is the
+// same picture; two songs' cards are not.
+TEST(SongPicturesTest, TheSameSubjectInOtherColoursIsAlike) {
+  auto first = assets().read("sprites/o_1.svg");
+  auto second = assets().read("sprites/o_2.svg");
+  ASSERT_TRUE(first && second);
+  std::string recoloured = *first;
+  for (auto [from, to] : {std::pair{"#9ED8FF", "#3D4A8C"}, {"#E6F6FF", "#7C79C9"}}) {
+    for (std::size_t at; (at = recoloured.find(from)) != std::string::npos;)
+      recoloured.replace(at, std::string_view(from).size(), to);
+  }
+  ASSERT_NE(recoloured, *first) << "o_1's sky colours changed";
+  const auto a = outline_of(*first, 1, kCardPicture);
+  const auto b = outline_of(recoloured, 1, kCardPicture);
+  const auto c = outline_of(*second, 1, kCardPicture);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_GE(common_share(*a, *b), kAlike);
+  EXPECT_LT(common_share(*a, *c), kAlike);
+}
+#endif
 
 }  // namespace
 }  // namespace vq

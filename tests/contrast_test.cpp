@@ -27,9 +27,9 @@
 #include <set>
 #include <sstream>
 
+#include "platform/common/display_profile.h"
 #include "platform/common/view_mapping.h"
 #include "platform/headless/headless_app.h"
-#include "platform/headless/headless_services.h"
 #include "platform/sdl/sdl_drawing.h"
 
 namespace vq {

@@ -35,7 +35,8 @@ while read -r name w h ox oy frames; do
     if grep -q '<text\|<tspan\|<use\|<image\|<filter\|<mask\|<clipPath' "$p"; then
       echo "UNSUPPORTED ELEMENT in $f (text/use/image/filter/mask/clipPath)"; fail=1
     fi
-    if grep -q 'Gradient' "$p" && grep -Eq '(x1|y1|x2|y2|cx|cy|r)="0?\.[0-9]+"' "$p"; then
+    # Only the gradients' own attributes: a shape's small radius is no fraction.
+    if grep -Eo '<(linear|radial)Gradient[^>]*>' "$p" | grep -Eq ' (x1|y1|x2|y2|cx|cy|r)="0?\.[0-9]+"'; then
       echo "GRADIENT in $f uses fractions: use % or userSpaceOnUse"; fail=1
     fi
     png="${f%.svg}.png"

@@ -6,9 +6,10 @@
 For each track: its starter's sprite (o_1 ... o_40, o_1e ... o_30e), a card
 with the song's picture and its title in large rounded type, shown in the
 middle of the track screen; and its list picture (pic_1 ... pic_30e), the same
-subject small, beside the title in the list. The subject comes from MOTIF_OF
-by title; a title not in it gets the notes motif, so a new song has a card at
-once. The sprite manifest's block for these sprites is rewritten.
+subject small, beside the title in the list. The subject comes from PICTURE_OF
+by the track's asset; a track not in it gets the notes motif, so a new song
+has a card at once. No two tracks may share a motif. The sprite manifest's
+block for these sprites is rewritten.
 
 Needs python3-fonttools and fonts-comfortaa.
 """
@@ -23,142 +24,87 @@ from motifs import MOTIFS  # noqa: E402
 from svgkit import (ENGLISH, INDONESIAN, INK, ROOT, Face, circle, group, linear_gradient,  # noqa: E402
                     num, path, rect, svg, update_manifest, write)
 
-# Title -> (motif, scene). Scenes: day, night, sea, field, warm.
-MOTIF_OF = {
+# Each track's picture, by its asset (the catalogue holds the titles): the
+# motif that shows what the song is about, and the scene it sits in (day,
+# night, sea, field, warm). Every track has a motif of its own. A track that
+# gets a new song needs its line changed here; one missing from the table
+# gets the notes motif and the script names it.
+PICTURE_OF = {
     # Indonesian
-    "Ampar-Ampar Pisang": ("banana", "field"),
-    "Tudung Periuk": ("pot", "field"),
-    "Lenggang Kangkung": ("sprout", "sea"),
-    "Cublak-Cublak Suweng": ("ring", "warm"),
-    "Gundul-Gundul Pacul": ("bowl", "field"),
-    "Nona Manis Siapa yang Punya": ("nona", "warm"),
-    "Rasa Sayange": ("heart", "warm"),
-    "Soleram": ("flower", "day"),
-    "Yamko Rambe Yamko": ("drum", "warm"),
-    "Burung Kakaktua": ("cockatoo", "day"),
-    "Potong Bebek Angsa": ("duck", "sea"),
-    "Anak Kambing Saya": ("goat", "field"),
-    "Naik-Naik ke Puncak Gunung": ("mountain", "day"),
-    "Madekdek Magambiri": ("fruit", "field"),
-    "Suwe Ora Jamu": ("cup", "warm"),
-    "Rambadia": ("notes", "field"),
-    "Kicir-Kicir": ("pinwheel", "day"),
-    "Jali-Jali": ("sun", "day"),
-    "Ayo Mama": ("boat", "sea"),
-    "Apuse": ("drum", "field"),
-    "Si Patokaan": ("fish", "sea"),
-    "Topi Saya Bundar": ("hat", "day"),
-    "Dago Inang Sarge": ("house", "warm"),
-    "Nina Bobo": ("moon", "night"),
-    "Lir-Ilir": ("sprout", "field"),
-    "Pok Ame-Ame": ("butterfly", "field"),
-    "Injit-Injit Semut": ("ant", "field"),
-    "Sarinande": ("purple_flower", "day"),
-    "Tokecang": ("sprout", "warm"),
-    "Dek Sangke": ("jackfruit", "field"),
-    "Cing Cangkeling": ("green_bird", "field"),
-    "Gelang Sipaku Gelang": ("ring", "day"),
-    "Bungong Jeumpa": ("white_flower", "field"),
-    "Butet": ("pink_heart", "night"),
-    "Sing Sing So": ("notes", "warm"),
-    "Goro-Gorone": ("lenso_dancer", "warm"),
-    "Lancang Kuning": ("yellow_boat", "sea"),
-    "Jaranan": ("horse", "field"),
-    "Kelap Kelip": ("lit_ship", "night"),
-    "Padang Bulan": ("moon", "night"),
-    "Sluku-Sluku Bathok": ("coconut", "warm"),
-    "Te Kate Dipanah": ("bird", "day"),
-    "Dondong Opo Salak": ("fruit", "field"),
-    "Kole-Kole": ("boat", "sea"),
-    "Hela Rotan": ("palm", "sea"),
-    "Janger": ("flower", "warm"),
-    "Meong-Meong": ("cat", "warm"),
-    "Bolelebo": ("sun", "field"),
-    "Cik Cik Periuk": ("pot", "warm"),
-    "Tanduk Majeng": ("blue_fish", "sea"),
-    # Tunes of our own and the songs that replaced unverified or protected ones
-    "Goyang Ekor Ikan Mas": ("fish", "sea"),
-    "Rintik Hujan di Jendela": ("rain", "day"),
-    "Bulan Sabit Tidurlah": ("moon", "night"),
-    "Embun Pagi di Daun": ("sprout", "field"),
-    "Kuda Kecil Berlari": ("brown_horse", "field"),
-    "Semut Berbaris Pulang": ("ant", "field"),
-    "Ayun Ayun Bintang": ("star", "night"),
-    "Angin Sore di Pantai": ("palm", "sea"),
-    "Tepuk Tangan Si Kecil": ("drum", "warm"),
-    "Kereta Pisang Berangkat": ("banana", "field"),
-    "Bebek Kecil Berenang": ("duck", "sea"),
-    "Sayang Kene": ("pink_heart", "warm"),
-    "Tari Gendang Kelapa": ("coconut", "warm"),
-    "Kucing Kecil Main Bola": ("cat", "day"),
-    "Ona Miate": ("white_flower", "day"),
-    "Yamu Ame Tonge": ("butterfly", "field"),
-    "Perahu Nelayan Pulang": ("blue_boat", "sea"),
+    "sound_1": ("kangkung", "sea"),         # water spinach swaying in the water
+    "sound_2": ("earring", "warm"),         # the suweng (ear stud) hidden in a hand
+    "sound_3": ("nona", "warm"),            # the sweet girl, whose is she?
+    "sound_4": ("well", "field"),           # the pantun's well in the field
+    "sound_5": ("rosy_child", "day"),       # the sweet child, cheeks red when kissed
+    "sound_6": ("drum", "warm"),            # the Papuan welcome, sung to the tifa
+    "sound_7": ("cockatoo", "day"),         # the cockatoo on the window sill
+    "sound_8": ("goat", "field"),           # where is my little goat?
+    "sound_9": ("candlenuts", "field"),     # candlenuts falling in the yard
+    "sound_10": ("handshake", "field"),     # meeting and asking a new friend's clan
+    "sound_11": ("pinwheel", "day"),        # the pinwheel
+    "sound_12": ("fish", "sea"),            # the goldfish wagging its tail
+    "sound_13": ("hen_and_egg", "field"),   # the black hen's white egg
+    "sound_14": ("grandparents", "sea"),    # waving grandma and grandpa goodbye
+    "sound_15": ("rain", "day"),            # raindrops pattering at the window
+    "sound_16": ("house", "warm"),          # mother at home
+    "sound_17": ("sleepy_moon", "night"),   # the crescent moon, going to sleep
+    "sound_18": ("dewy_sprout", "field"),   # morning dew on the leaves
+    "sound_19": ("horse", "field"),         # the little horse running
+    "sound_20": ("ant", "field"),           # the ants marching home in a line
+    "sound_21": ("campfire", "warm"),       # smoke from the fire in the eyes
+    "sound_22": ("jackfruit", "field"),     # the cempedak that bore a jackfruit
+    "sound_23": ("green_bird", "field"),    # the bird perched, then flown under the house
+    "sound_24": ("bracelet", "day"),        # the bracelet and the butterfly
+    "sound_25": ("white_flower", "field"),  # the champak flower of Aceh
+    "sound_26": ("star_swing", "night"),    # the stars swinging to and fro
+    "sound_27": ("lenso_dancer", "warm"),   # the handkerchief dance
+    "sound_28": ("palm", "sea"),            # the evening breeze on the beach
+    "sound_29": ("lit_ship", "night"),      # the lamps twinkling on the ship
+    "sound_30": ("moon", "night"),          # playing out under the bright moon
+    "sound_31": ("clapping_child", "warm"), # the little one clapping hands
+    "sound_32": ("banana", "field"),        # the banana train setting off
+    "sound_33": ("duck", "sea"),            # the little duck swimming
+    "sound_34": ("pink_heart", "warm"),     # a Maluku song of a loved one (sayang)
+    "sound_35": ("tug_of_war", "field"),    # pulling the rattan until it breaks
+    "sound_36": ("coconut", "warm"),        # the coconut drum dance
+    "sound_37": ("kitten_ball", "day"),     # the kitten playing ball
+    "sound_38": ("sasando", "day"),         # a song of Nusa Tenggara Timur, whose sasando it is
+    "sound_39": ("hornbill", "field"),      # a Dayak song of Kalimantan, the hornbill's forest
+    "sound_40": ("boat", "sea"),            # the fishermen's boat coming home
     # English
-    "Twinkle Twinkle Little Star": ("star", "night"),
-    "Mary Had a Little Lamb": ("lamb", "field"),
-    "Old MacDonald Had a Farm": ("cow", "field"),
-    "London Bridge": ("bridge", "day"),
-    "Row Row Row Your Boat": ("boat", "sea"),
-    "Baa Baa Black Sheep": ("sheep", "field"),
-    "Pop Goes the Weasel": ("weasel", "field"),
-    "Yankee Doodle": ("horse", "day"),
-    "Oh Susanna": ("banjo", "warm"),
-    "Camptown Races": ("brown_horse", "field"),
-    "Humpty Dumpty": ("egg_on_wall", "day"),
-    "Hickory Dickory Dock": ("clock", "warm"),
-    "Happy Birthday to You": ("cake", "warm"),
-    "Elsie Marley": ("pig", "field"),
-    "Bobby Shafto": ("blue_boat", "sea"),
-    "Hey Diddle Diddle": ("cow_over_moon", "night"),
-    "Jingle Bells": ("bells", "night"),
-    "Hot Cross Buns": ("bun", "warm"),
-    "Are You Sleeping": ("bell", "day"),
-    "This Old Man": ("old_man", "warm"),
-    "Mulberry Bush": ("bush", "field"),
-    "Three Blind Mice": ("mice", "warm"),
-    "Muffin Man": ("muffin_man", "warm"),
-    "Hush Little Baby": ("cradle", "night"),
-    "Bear Went Over the Mountain": ("bear_on_mountain", "field"),
-    "Skip to My Lou": ("skipping_pair", "day"),
-    "The Farmer in the Dell": ("farmer", "field"),
-    "When the Saints Go Marching": ("trumpet", "warm"),
-    "Michael Row the Boat Ashore": ("yellow_boat", "sea"),
-    "Bingo": ("dog", "field"),
-    "Coming Round the Mountain": ("mountain", "warm"),
-    "Here We Go Looby Loo": ("star", "night"),
-    "My Bonnie": ("boat", "sea"),
-    "A U Hinny Burd": ("bird", "day"),
-    "The Bear Went Over the Hill": ("bear", "field"),
-    "Brahms' Lullaby": ("moon", "night"),
-    "Ode to Joy": ("notes", "day"),
-    "Itsy Bitsy Spider": ("spider", "day"),
-    "Clementine": ("duck", "sea"),
-    "Home on the Range": ("house", "field"),
-    "Rain Rain Go Away": ("rain", "day"),
-    "Lightly Row": ("boat", "sea"),
-    "Alle meine Entchen": ("duck", "sea"),
-    "Kuckuck Kuckuck": ("green_bird", "field"),
-    "Keel Row": ("yellow_boat", "sea"),
-    "O du lieber Augustin": ("notes", "warm"),
-    "Did You Ever See a Lassie": ("lassie", "field"),
-    "Summ Summ Summ": ("flower", "field"),
-    "Hopp Hopp Hopp": ("horse", "field"),
-    "Sleep Baby Sleep": ("sheep", "night"),
+    "sounde1": ("star", "night"),
+    "sounde2": ("lamb", "field"),
+    "sounde3": ("cow", "field"),
+    "sounde4": ("bridge", "day"),
+    "sounde5": ("rowing_boat", "sea"),      # gently down the stream
+    "sounde6": ("sheep", "field"),
+    "sounde7": ("weasel_pop", "field"),     # pop! goes the weasel
+    "sounde8": ("feather_cap", "day"),      # a feather stuck in his cap
+    "sounde9": ("egg_on_wall", "day"),
+    "sounde10": ("clock", "warm"),
+    "sounde11": ("bells", "night"),
+    "sounde12": ("bun", "warm"),
+    "sounde13": ("bell", "day"),            # morning bells are ringing
+    "sounde14": ("old_man", "warm"),
+    "sounde15": ("bush", "field"),
+    "sounde16": ("farmer", "field"),
+    "sounde17": ("skipping_pair", "day"),
+    "sounde18": ("lassie", "field"),
+    "sounde19": ("pig", "field"),           # she won't get up to serve the swine
+    "sounde20": ("cake", "warm"),
+    "sounde21": ("muffin_man", "warm"),
+    "sounde22": ("circle_dance", "night"),  # round in a ring, all on a Saturday night
+    "sounde23": ("cradle", "night"),
+    "sounde24": ("bear_on_mountain", "field"),
+    "sounde25": ("rose_blanket", "night"),  # good night, with roses covered
+    "sounde26": ("fireworks", "night"),     # joy, the bright spark
+    "sounde27": ("spider", "day"),
+    "sounde28": ("sailor", "sea"),          # gone to sea, silver buckles on his knee
+    "sounde29": ("cow_over_moon", "night"),
+    "sounde30": ("dream_tree", "night"),    # the dreamland tree shaken
 }
 FALLBACK = ("notes", "day")
 
-
-def title_key(title):
-    """A title as MOTIF_OF matches it: case, punctuation and a leading "The" aside,
-    so "Row, Row, Row Your Boat" and "The Itsy Bitsy Spider" find their pictures."""
-    words = "".join(c if c.isalnum() or c == " " else " " for c in title.lower()).split()
-    if words[:1] == ["the"]:
-        words = words[1:]
-    return " ".join(words)
-
-
-MOTIF_BY_KEY = {title_key(t): m for t, m in MOTIF_OF.items()}
 
 # Sky top, sky bottom, ground (None: no ground).
 SCENES = {
@@ -182,14 +128,25 @@ PIC_SIZE = {"indonesian": 21, "english": 27}
 
 
 def read_catalogue():
-    """(collection, number, asset suffix, title) a track."""
+    """(collection, number, asset suffix, asset, title) a track."""
     tracks = []
-    for index, _, title in read_rows():
+    for index, asset, title in read_rows():
         if index < 40:
-            tracks.append(("indonesian", index + 1, "%d" % (index + 1), title))
+            tracks.append(("indonesian", index + 1, "%d" % (index + 1), asset, title))
         else:
-            tracks.append(("english", index - 39, "%de" % (index - 39), title))
+            tracks.append(("english", index - 39, "%de" % (index - 39), asset, title))
     return tracks
+
+
+def check_pictures_apart():
+    """No two tracks share a motif: each song is its own picture."""
+    seen = {}
+    for asset, (motif, _) in PICTURE_OF.items():
+        if motif not in MOTIFS:
+            raise SystemExit("%s: no motif '%s' in motifs.py" % (asset, motif))
+        if motif in seen:
+            raise SystemExit("%s and %s share the motif '%s'" % (seen[motif], asset, motif))
+        seen[motif] = asset
 
 
 def title_lines(face, title):
@@ -266,25 +223,25 @@ def picture(collection, motif, scene):
 
 
 def main():
+    check_pictures_apart()
     face = Face()
     manifest = ["# Title cards: the track screen's middle, placed by the origin (starter at 0, 0)."]
     unknown = []
-    for collection, number, suffix, title in read_catalogue():
-        key = title_key(title)
-        motif, scene = MOTIF_BY_KEY.get(key, FALLBACK)
-        if key not in MOTIF_BY_KEY:
-            unknown.append(title)
+    for collection, number, suffix, asset, title in read_catalogue():
+        motif, scene = PICTURE_OF.get(asset, FALLBACK)
+        if asset not in PICTURE_OF:
+            unknown.append("%s (%s)" % (asset, title))
         write("o_" + suffix, card(face, collection, title, motif, scene, "sky"))
         write("pic_" + suffix, picture(collection, motif, scene))
         manifest.append("o_%s %d %d %d %d 1" % (suffix, CARD_W, CARD_H, -CARD_AT[0], -CARD_AT[1]))
     manifest.append("# List pictures, beside each entry's number.")
-    for collection, number, suffix, title in read_catalogue():
+    for collection, number, suffix, asset, title in read_catalogue():
         n = PIC_SIZE[collection]
         manifest.append("pic_%s %d %d 0 0 1" % (suffix, n, n))
     update_manifest("make_cards.py", manifest)
     print("70 title cards and list pictures written to assets/sprites/")
-    for title in unknown:
-        print("no motif for '%s': drew the notes; add it to MOTIF_OF" % title)
+    for track in unknown:
+        print("no picture for %s: drew the notes; add it to PICTURE_OF" % track)
 
 
 if __name__ == "__main__":

@@ -325,7 +325,11 @@ def sheep(wool=WHITE, head="#5B4B5C"):
 
 
 def lamb():
-    return sheep(WHITE, "#F3C9B8") + path("M30 58 L22 66 L30 66 Z", PINK, INK, 2)
+    """Mary and her little lamb, white as snow, following her."""
+    little = group([sheep(WHITE, "#F3C9B8"), path("M30 58 L22 66 L30 66 Z", PINK, INK, 2)],
+                   "translate(40 44) scale(.58)")
+    return (person(26, 18, "#4FB3F6", "#E0A100", girl=True, hands=((-14, 20), (14, 18)),
+                   legs=((-5, 42), (5, 42))) + little)
 
 
 def cow():
@@ -705,6 +709,406 @@ def lenso_dancer():
             flower_at(38, 14, 5) + face(50, 29, 6))
 
 
+def person(cx, top, shirt, hair=BROWN, skin=SKIN, girl=False, hands=((-16, 18), (16, 18)),
+           legs=((-5, 40), (5, 40)), s=1.0, mood="smile"):
+    """A small person, head at the top: `hands` and `legs` are the ends of the
+    arms and legs from the neck (cx, top + 20), in units before the scale."""
+    def at(dx, dy):
+        return (cx + dx * s, top + 20 * s + dy * s)
+    parts = []
+    for dx, dy in legs:
+        parts.append(line([at(dx * 0.6, 16), at(dx, dy)], INK, 4 * s))
+    for dx, dy in hands:
+        parts.append(line([at(dx * 0.35, 4), at(dx, dy)], INK, 4 * s))
+        parts.append(circle(*at(dx, dy), 3.2 * s, skin, INK, 1.6 * s))
+    if girl:
+        parts.append(polygon([at(-6, 2), at(6, 2), at(13, 26), at(-13, 26)], shirt, INK, 2.5 * s))
+    else:
+        parts.append(rect(cx - 8 * s, top + 21 * s, 16 * s, 21 * s, shirt, 5 * s, INK, 2.5 * s))
+    hx, hy, r = cx, top + 10 * s, 10 * s
+    parts.append(circle(hx, hy, r, skin, INK, 2.5 * s))
+    parts.append(path("M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" % (
+        hx - r, hy, hx - r, hy - r * 1.2, hx, hy - r, hx + r, hy - r * 1.2, hx + r, hy,
+        hx, hy - r * 0.55, hx - r, hy), hair, INK, 1.8 * s))
+    if girl:
+        parts.append(circle(hx - r, hy + 1 * s, 3.6 * s, hair, INK, 1.5 * s) +
+                     circle(hx + r, hy + 1 * s, 3.6 * s, hair, INK, 1.5 * s))
+    parts.append(circle(hx - 3.5 * s, hy + 1 * s, 1.5 * s, INK, None) +
+                 circle(hx + 3.5 * s, hy + 1 * s, 1.5 * s, INK, None))
+    if mood == "asleep":
+        parts.append(path("M%g %g q2 1.5 4 0 M%g %g q2 1.5 4 0" % (hx - 5.5 * s, hy, hx + 1.5 * s, hy),
+                          "none", INK, 1.4 * s))
+    else:
+        parts.append(path("M%g %g Q%g %g %g %g" % (hx - 3 * s, hy + 4.5 * s, hx, hy + 7 * s,
+                                                  hx + 3 * s, hy + 4.5 * s), "none", INK, 1.5 * s))
+    return "".join(parts)
+
+
+def kangkung():
+    """Water spinach: long hollow stems with arrow-shaped leaves, swaying in the water."""
+    parts = []
+    for x0, bend, lean in ((30, -8, -1), (46, 6, 1), (62, -4, -1), (74, 8, 1)):
+        parts.append(path("M%g 86 Q%g 60 %g 30" % (x0, x0 + bend, x0 + bend * 1.6), "none", "#7FBF4D", 4))
+        for y, side in ((62, -1), (46, 1), (32, -1)):
+            lx = x0 + bend * (86 - y) / 56 * 1.2
+            parts.append(path("M%g %g Q%g %g %g %g Q%g %g %g %g Z" % (
+                lx, y, lx + side * 10, y - 12, lx + side * 20, y - 6, lx + side * 12, y + 2, lx, y),
+                GREEN, INK, 2))
+    parts.append(path("M8 88 Q20 82 32 88 T56 88 T80 88 T96 88", "none", WHITE, 3))
+    return "".join(parts)
+
+
+def earring():
+    """Two suweng, round gold ear studs with a red stone, one hidden in a cupped hand."""
+    def stud(cx, cy, r):
+        return (circle(cx, cy, r, "#FFD23F", INK, 3) + circle(cx, cy, r * 0.62, "#E0A100", INK, 2) +
+                circle(cx, cy, r * 0.36, RED, INK, 1.5) + circle(cx - r * 0.12, cy - r * 0.14, r * 0.1, WHITE, None))
+    hand = (path("M52 80 Q50 62 62 58 H88 Q94 60 92 68 L90 82 Q80 92 64 90 Q54 88 52 80 Z", SKIN, INK, 3) +
+            path("M64 58 V70 M74 58 V70 M84 58 V68", "none", INK, 2))
+    return stud(32, 42, 22) + hand + stud(72, 48, 10)
+
+
+def rosy_child():
+    """A sweet child whose cheeks are rosy red, a kiss mark floating beside."""
+    return (circle(50, 54, 32, SKIN, INK, 3) +
+            path("M18 50 Q16 20 50 18 Q84 20 82 50 Q74 34 50 32 Q28 34 18 50 Z", BROWN, INK, 2.5) +
+            eyes(38, 62, 52, 3.6) + path("M42 68 Q50 75 58 68", "none", INK, 3) +
+            circle(30, 64, 8, "#FF6F8E", None, opacity=0.8) + circle(70, 64, 8, "#FF6F8E", None, opacity=0.8) +
+            heart_at(86, 22, 0.22, RED))
+
+
+def heart_at(cx, cy, s, fill):
+    d = "M50 84 C20 64 12 46 18 32 C25 18 44 18 50 34 C56 18 75 18 82 32 C88 46 80 64 50 84 Z"
+    return group([path(d, fill, INK, 3 / s)], "translate(%g %g) scale(%g) translate(-50 -50)" % (cx, cy, s))
+
+
+def well():
+    """A well in the field: a stone ring, a little roof and a bucket on its rope."""
+    stones = "".join(rect(20 + 12 * i, 62 + (i % 2) * 0, 12, 10, "#C9C2B8", 2, INK, 1.8) for i in range(5))
+    stones += "".join(rect(26 + 12 * i, 72, 12, 10, "#B5ADA2", 2, INK, 1.8) for i in range(4))
+    return (line([(26, 62), (26, 26)], BROWN, 5) + line([(74, 62), (74, 26)], BROWN, 5) +
+            polygon([(16, 28), (50, 8), (84, 28)], RED, INK, 3) +
+            line([(26, 36), (74, 36)], BROWN, 4) + line([(50, 36), (50, 48)], INK, 1.8) +
+            path("M43 48 H57 L55 58 H45 Z", "#4FB3F6", INK, 2) +
+            ellipse(50, 62, 32, 7, "#3B6FA0", INK, 2.5) + stones +
+            path("M6 92 Q30 84 50 90 T94 90", "none", GREEN, 5))
+
+
+def candlenuts():
+    """Candlenuts falling from their tree into the yard, round and creamy in cracked shells."""
+    def nut(cx, cy, r, open_=False):
+        shell = circle(cx, cy, r, "#8C6239", INK, 2.5)
+        if open_:
+            return shell + circle(cx + r * 0.15, cy - r * 0.1, r * 0.62, "#F3E6C8", INK, 1.8)
+        return shell + path("M%g %g Q%g %g %g %g" % (cx - r * 0.5, cy - r * 0.5, cx, cy - r * 0.1,
+                                                    cx + r * 0.4, cy - r * 0.6), "none", "#B88A5A", 2)
+    leaves = "".join(path("M%g 12 Q%g 2 %g 10 Q%g 22 %g 12 Z" % (x, x + 8, x + 18, x + 8, x), GREEN, INK, 2)
+                     for x in (8, 30, 56, 76))
+    falls = "".join(line([(x, y), (x, y + 8)], "#B88A5A", 2, stroke_dasharray="2 3") for x, y in ((30, 24), (62, 30)))
+    return (path("M0 12 Q50 22 100 12", "none", BROWN, 5) + leaves + falls +
+            nut(30, 44, 9) + nut(62, 52, 8) + path("M4 86 Q50 74 96 86 V98 H4 Z", "#C9A46A", None) +
+            nut(24, 80, 11, True) + nut(50, 84, 10) + nut(76, 80, 11, True))
+
+
+def handshake():
+    """Two hands meeting in greeting, a tuft of grass (ramba) between friends."""
+    grass = "".join(path("M%g 92 Q%g 76 %g 68" % (x, x + d, x + 2 * d), "none", DARK_GREEN, 3)
+                    for x, d in ((40, -4), (46, 0), (52, 3), (58, 6)))
+    return (path("M4 52 H30 L46 44 Q56 40 60 48 L52 54", "#4FB3F6", INK, 3) +
+            path("M96 52 H70 L56 60 Q46 64 40 58 L48 52", "#FF9F1C", INK, 3) +
+            path("M30 44 Q44 34 56 40 Q64 46 58 52 Q52 60 42 60 Q34 60 30 56 Z", SKIN, INK, 3) +
+            path("M70 46 Q58 38 48 46 Q42 52 48 58 Q56 64 64 60 Q70 58 70 54 Z", "#E8B48A", INK, 3) +
+            path("M46 46 L52 52 M50 44 L57 50", "none", INK, 1.8) +
+            rect(0, 44, 14, 18, "#4FB3F6", 3, INK, 2.5) + rect(86, 44, 14, 18, "#FF9F1C", 3, INK, 2.5) +
+            grass + small_star(20, 22, 6) + small_star(80, 22, 6))
+
+
+def gambang():
+    """A gambang: wooden keys on a boat-shaped frame, two beaters, as the Betawi band plays it."""
+    keys = "".join(rect(16 + 9 * i, 40 + i * 1.2, 7, 26 - i * 2, "#E0A45A", 1.5, INK, 1.8) for i in range(8))
+    return (path("M8 64 L92 64 L84 82 H16 Z", "#B0503A", INK, 3) + path("M12 66 H88", "none", YELLOW, 2) + keys +
+            line([(30, 30), (46, 14)], BROWN, 3) + circle(29, 31, 5, RED, INK, 2) +
+            line([(70, 28), (56, 12)], BROWN, 3) + circle(71, 29, 5, RED, INK, 2) +
+            note(80, 10, 0.5, PURPLE) + note(14, 16, 0.45, PINK))
+
+
+def hen_and_egg():
+    """A black hen and the white egg she has laid."""
+    return (ellipse(44, 58, 30, 24, "#3A3440", INK, 3) +
+            path("M18 50 Q6 40 12 26 Q20 34 24 44 Z", "#3A3440", INK, 2.5) +
+            circle(66, 34, 13, "#3A3440", INK, 3) +
+            path("M60 21 Q62 14 66 20 Q68 13 72 21", RED, INK, 2) +
+            polygon([(78, 34), (88, 37), (78, 40)], ORANGE, INK, 2) +
+            path("M72 42 Q74 50 70 50 Q67 46 72 42 Z", RED, INK, 1.5) +
+            circle(69, 31, 2.6, WHITE, None) + circle(69.5, 31, 1.3, INK, None) +
+            path("M30 56 Q44 48 56 58", "none", "#6B6470", 3) +
+            line([(40, 80), (38, 92)], ORANGE, 3) + line([(50, 80), (52, 92)], ORANGE, 3) +
+            ellipse(80, 80, 11, 14, WHITE, INK, 3))
+
+
+def grandparents():
+    """Grandma and grandpa, white-haired, waving a handkerchief goodbye."""
+    def elder(cx, shirt, bun):
+        hair = (circle(cx, 26, 15, WHITE, INK, 2.5) +
+                (circle(cx, 11, 7, WHITE, INK, 2) if bun else ""))
+        return (path("M%g 48 H%g L%g 94 H%g Z" % (cx - 12, cx + 12, cx + 18, cx - 18), shirt, INK, 3) +
+                hair + circle(cx, 30, 12, SKIN, INK, 2.5) + eyes(cx - 4.5, cx + 4.5, 29, 1.8) +
+                smile(cx, 35, 4, 2.5, 2))
+    lenso = path("M82 8 L96 14 L90 28 L78 22 Z", WHITE, INK, 2)
+    return (elder(30, PURPLE, True) + elder(64, "#2E8FD6", False) +
+            line([(74, 56), (84, 26)], INK, 4) + circle(84, 25, 3.4, SKIN, INK, 1.6) + lenso)
+
+
+def traveller():
+    """A boy setting out for a far land, his bundle on a stick, the road ahead."""
+    return (path("M0 96 Q40 80 60 70 Q76 62 100 60 V100 H0 Z", "#E7C38A", None) +
+            path("M62 58 Q74 40 90 46 Q96 54 100 52 V60 Q80 58 62 58 Z", GREEN, None) +
+            person(40, 20, ORANGE, "#2E2233", hands=((-14, 20), (14, -6)), legs=((-10, 40), (8, 40))) +
+            line([(54, 14), (70, 2)], BROWN, 3) + circle(72, 6, 9, RED, INK, 2.5) +
+            path("M66 4 Q72 0 78 6", "none", WHITE, 2))
+
+
+def campfire():
+    """A cooking fire of logs, its smoke curling up, a tear for the smoke in the eyes."""
+    return (line([(20, 86), (80, 70)], BROWN, 9) + line([(20, 70), (80, 86)], "#8C5A2B", 9) +
+            path("M34 74 Q30 52 44 40 Q44 54 52 50 Q50 36 60 28 Q62 46 70 52 Q74 66 66 74 Z", ORANGE, INK, 3) +
+            path("M44 72 Q42 60 50 54 Q54 62 58 60 Q62 66 58 72 Z", YELLOW, INK, 2) +
+            path("M56 24 Q48 16 56 10 Q64 4 58 -2", "none", "#B8C0CC", 5) +
+            path("M40 30 Q34 22 40 16", "none", "#CFD6DE", 4) +
+            path("M84 26 Q90 38 84 42 Q78 38 84 26 Z", "#4FB3F6", INK, 2))
+
+
+def bracelet():
+    """A gelang: a round bangle of gold and coloured beads, a butterfly alighting on it."""
+    beads = "".join(circle(50 + 32 * math.cos(math.radians(a)), 56 + 20 * math.sin(math.radians(a)), 6,
+                           (RED, YELLOW, BLUE, GREEN)[i % 4], INK, 1.8) for i, a in enumerate(range(0, 360, 30)))
+    wings = (ellipse(66, 18, 9, 8, PINK, INK, 2) + ellipse(80, 18, 9, 8, PINK, INK, 2) +
+             ellipse(73, 20, 2.5, 9, "#5B4B8A", None))
+    return (ellipse(50, 56, 32, 20, "none", "#E0A100", 7) + ellipse(50, 56, 32, 20, "none", "#FFD23F", 3) +
+            beads + wings)
+
+
+def butet():
+    """A little Batak girl, Butet, wrapped in an ulos cloth of red, black and white."""
+    stripes = "".join(path("M%g 60 V96" % x, "none", c, 3) for x, c in ((34, WHITE), (44, "#2E2233"),
+                                                                     (56, WHITE), (66, "#2E2233")))
+    return (path("M26 58 Q50 48 74 58 L80 96 H20 Z", "#B3261E", INK, 3) + stripes +
+            path("M22 60 L78 60", "none", YELLOW, 3) +
+            circle(50, 34, 17, "#E8B48A", INK, 3) +
+            path("M33 34 Q30 14 50 14 Q70 14 67 34 Q60 22 50 22 Q40 22 33 34 Z", "#2E2233", INK, 2.5) +
+            line([(34, 34), (28, 56)], "#2E2233", 5) + line([(66, 34), (72, 56)], "#2E2233", 5) +
+            circle(28, 57, 3, RED, None) + circle(72, 57, 3, RED, None) + face(50, 35, 6))
+
+
+def kole_kole():
+    """A kole-kole, the small Maluku canoe with its outrigger float, and its paddle."""
+    return (path("M4 84 Q26 78 48 84 T96 84", "none", BLUE, 4) +
+            line([(22, 48), (30, 70)], BROWN, 3) + line([(78, 48), (70, 70)], BROWN, 3) +
+            ellipse(50, 46, 36, 4, "#E0C08A", INK, 2) +
+            path("M10 64 Q50 60 90 64 Q86 78 70 80 H30 Q14 78 10 64 Z", "#2E9E4C", INK, 3) +
+            path("M16 66 Q50 63 84 66", "none", YELLOW, 2.5) +
+            line([(60, 20), (46, 86)], "#8C5A2B", 3.5) + ellipse(44, 90, 5, 8, "#8C5A2B", INK, 2))
+
+
+def tug_of_war():
+    """Children pulling a long rattan rope, one side against the other."""
+    rope = path("M8 49 Q50 53 92 49", "none", "#C9A46A", 5)
+    return (path("M0 90 H100", "none", "#A8743F", 4) +
+            person(18, 28, RED, hands=((10, 4), (14, 6)), legs=((-12, 40), (2, 42)), s=0.8) +
+            person(36, 30, ORANGE, girl=True, hands=((8, 3), (12, 5)), legs=((-10, 40), (2, 42)), s=0.8) +
+            person(64, 30, BLUE, hands=((-8, 3), (-12, 5)), legs=((10, 40), (-2, 42)), s=0.8) +
+            person(82, 28, GREEN, girl=True, hands=((-10, 4), (-14, 6)), legs=((12, 40), (-2, 42)), s=0.8) +
+            rope + line([(50, 42), (50, 60)], RED, 3))
+
+
+def janger():
+    """Janger dancers: a girl and a boy of Bali in gold headdresses, arms raised."""
+    def crown(cx, top):
+        return polygon([(cx - 10, top + 4), (cx - 6, top - 8), (cx, top), (cx + 6, top - 8), (cx + 10, top + 4)],
+                       YELLOW, INK, 2)
+    return (person(30, 22, "#2E9E4C", "#2E2233", girl=True, hands=((-18, -8), (16, -4)), legs=((-5, 40), (5, 40))) +
+            crown(30, 20) +
+            person(70, 22, RED, "#2E2233", hands=((-16, -4), (18, -8)), legs=((-8, 40), (8, 40))) +
+            crown(70, 20) + flower_at(12, 14, 4) + flower_at(88, 14, 4))
+
+
+def bantam():
+    """A proud little bantam rooster, and the toy arrow that missed him."""
+    tail = "".join(path("M34 52 Q%g %g %g %g" % (22 - i * 4, 30 - i * 6, 14 - i * 2, 40 - i * 8), "none", c, 5)
+                   for i, c in enumerate((GREEN, BLUE, "#5B4B8A")))
+    return (tail + ellipse(48, 60, 20, 16, "#E0702A", INK, 3) +
+            circle(62, 40, 10, "#E0702A", INK, 3) +
+            path("M56 31 Q58 24 62 30 Q64 23 68 31", RED, INK, 2) +
+            polygon([(71, 40), (79, 42), (71, 45)], YELLOW, INK, 2) +
+            circle(64, 38, 2.2, WHITE, None) + circle(64.5, 38, 1.1, INK, None) +
+            line([(44, 75), (42, 88)], ORANGE, 3) + line([(52, 75), (54, 88)], ORANGE, 3) +
+            line([(72, 74), (98, 64)], BROWN, 2.5) + polygon([(98, 64), (90, 62), (92, 70)], GREY, INK, 1.5) +
+            path("M72 74 L66 70 M72 74 L68 80", "none", RED, 2))
+
+
+def sasando():
+    """A sasando of Rote: a bamboo tube with strings, set in a fan of lontar leaf."""
+    fan = path("M50 92 L8 44 Q12 14 50 8 Q88 14 92 44 Z", "#E3C27A", INK, 3)
+    ribs = "".join(line([(50, 90), (50 + 44 * math.cos(math.radians(a)), 50 - 42 * math.sin(math.radians(a)))],
+                        "#C9A04E", 1.5) for a in range(20, 170, 18))
+    strings = "".join(line([(x, 22), (x, 84)], "#6B6470", 1.2) for x in (43, 47, 51, 55, 59))
+    return (fan + ribs + rect(40, 18, 22, 70, "#9BC46A", 6, INK, 3) + strings +
+            rect(38, 18, 26, 6, "#7A4A22", 2, INK, 2) + rect(38, 82, 26, 6, "#7A4A22", 2, INK, 2))
+
+
+def weasel_pop():
+    """A weasel, long and slender, popping out of a box, a monkey's cap flying off."""
+    return (rect(18, 62, 44, 32, RED, 4, INK, 3) + rect(18, 62, 44, 8, YELLOW, 2, INK, 2) +
+            path("M40 66 Q30 40 46 26 Q56 18 60 26 Q58 40 52 66 Z", "#C98A4B", INK, 3) +
+            path("M44 58 Q46 44 52 40 Q52 52 50 60 Z", "#FFF1DC", None) +
+            ellipse(58, 20, 14, 9, "#C98A4B", INK, 3) + circle(50, 12, 3.5, "#C98A4B", INK, 2) +
+            circle(62, 18, 2, INK, None) + circle(72, 21, 2.2, INK, None) +
+            path("M52 66 Q78 76 84 56 Q88 46 80 44", "none", "#8C5A2B", 6) +
+            path("M62 62 H88 M66 70 L86 82", "none", "#FFD23F", 2.5, stroke_dasharray="3 3") +
+            polygon([(76, 6), (90, 2), (88, 14)], BLUE, INK, 2))
+
+
+def rowing_boat():
+    """A rowing boat with a child at the oars, going gently down the stream."""
+    return (path("M0 84 Q25 78 50 84 T100 84 V100 H0 Z", "#7FC8F8", None) +
+            path("M4 92 Q16 88 28 92 T52 92 T76 92 T100 92", "none", WHITE, 2.5) +
+            line([(10, 56), (40, 66)], BROWN, 3.5) + ellipse(8, 56, 8, 3, BROWN, INK, 1.5) +
+            line([(90, 56), (60, 66)], BROWN, 3.5) + ellipse(92, 56, 8, 3, BROWN, INK, 1.5) +
+            person(50, 30, YELLOW, hands=((-12, 14), (12, 14)), legs=((-4, 30), (4, 30)), s=0.8) +
+            path("M14 66 H86 Q80 84 66 86 H34 Q20 84 14 66 Z", "#E0702A", INK, 3) +
+            path("M20 70 H80", "none", WHITE, 2))
+
+
+def sailor():
+    """A young sailor with yellow hair, silver buckles at his knees, his ship behind."""
+    return (path("M62 40 H96 L90 50 H66 Z", "#8C5A2B", INK, 2) + line([(78, 10), (78, 40)], BROWN, 2) +
+            path("M80 12 L94 36 H80 Z", WHITE, INK, 1.5) +
+            person(40, 14, WHITE, "#FFD23F", hands=((-16, 20), (16, 20)), legs=((-7, 46), (7, 46)), s=1.0) +
+            path("M32 35 L40 42 L48 35", "none", BLUE, 3) +
+            rect(28, 54, 24, 12, "#2F5DA8", 3, INK, 2) +
+            rect(29, 68, 6, 5, "#D9DEE5", 1, INK, 1.5) + rect(45, 68, 6, 5, "#D9DEE5", 1, INK, 1.5) +
+            ellipse(40, 12, 12, 3.5, WHITE, INK, 2))
+
+
+def circle_dance():
+    """Children in a ring, hand in hand, dancing round: looby loo."""
+    parts = [ellipse(50, 62, 34, 14, "none", "#FFD23F", 3, stroke_dasharray="5 4")]
+    ring = [(18, 54, RED, False), (34, 44, BLUE, True), (66, 44, GREEN, False), (82, 54, PURPLE, True),
+            (50, 62, ORANGE, True)]
+    for cx, top, shirt, girl in ring:
+        parts.append(person(cx, top - 24, shirt, BROWN if girl else "#2E2233", girl=girl,
+                            hands=((-14, 6), (14, 6)), legs=((-5, 34), (5, 34)), s=0.62))
+    return "".join(parts)
+
+
+def dream_tree():
+    """The dreamland tree, shaken so that little dreams fall down like stars."""
+    leaves = "".join(circle(x, y, r, "#6FAF6B", INK, 2.5) for x, y, r in
+                     ((36, 36, 18), (58, 28, 20), (72, 44, 16), (46, 50, 16)))
+    fruit = "".join(small_star(x, y, 4, "#FFF1A8") for x, y in ((40, 32), (60, 22), (70, 44), (50, 50)))
+    falling = "".join(small_star(x, y, 5, YELLOW) for x, y in ((20, 62), (84, 70), (30, 84)))
+    return (path("M46 94 Q50 70 48 52 H60 Q56 70 60 94 Z", BROWN, INK, 3) + leaves + fruit + falling +
+            path("M8 94 H92", "none", "#5B4B8A", 3))
+
+
+def sleepy_moon():
+    """A crescent moon asleep in its nightcap, with roses for the good night."""
+    rose = lambda cx, cy: (circle(cx, cy, 7, RED, INK, 2) + path("M%g %g q3 -4 6 0" % (cx - 3, cy), "none", "#B3261E", 1.5) +
+                           ellipse(cx - 8, cy + 5, 5, 2.5, GREEN, INK, 1.2))
+    return (path("M58 12 A38 38 0 1 0 88 72 A30 30 0 1 1 58 12 Z", "#FFE066", INK, 3) +
+            path("M28 40 q4 3 8 0", "none", INK, 2.2) + cheeks(30, 44, 50) +
+            path("M44 14 Q62 2 80 10 L70 20 Q58 14 44 14 Z", BLUE, INK, 2.5) + circle(82, 10, 4, WHITE, INK, 1.5) +
+            rose(64, 74) + rose(80, 62) + rose(48, 86))
+
+
+def fireworks():
+    """Sparks of joy: fireworks bursting over the town."""
+    parts = []
+    for cx, cy, r, c in ((34, 34, 22, YELLOW), (70, 26, 18, PINK), (66, 64, 14, "#7FD6FF")):
+        for i in range(12):
+            a = math.radians(i * 30)
+            parts.append(line([(cx + r * 0.35 * math.cos(a), cy + r * 0.35 * math.sin(a)),
+                               (cx + r * math.cos(a), cy + r * math.sin(a))], c, 3))
+            parts.append(circle(cx + r * 1.12 * math.cos(a), cy + r * 1.12 * math.sin(a), 1.8, WHITE, None))
+    roofs = path("M0 100 V84 L12 76 L24 84 V78 H40 V86 L54 74 L68 86 V80 H84 L100 72 V100 Z", "#3D4A8C", INK, 2)
+    return "".join(parts) + roofs
+
+
+def feather_cap():
+    """A cap with a long feather stuck in it: Yankee Doodle's macaroni."""
+    return (hat() + path("M62 34 Q78 6 94 4 Q86 22 66 38 Z", "#F7F1E3", INK, 2.5) +
+            path("M64 36 Q80 18 92 6", "none", "#C9B99A", 1.8))
+
+
+def sleeping_baby(roses):
+    """A baby asleep under a blanket: strewn with roses for a good night, or
+    with a little mosquito buzzing by (sleep, or it will bite)."""
+    zs = path("M70 18 H78 L70 26 H78 M82 8 H88 L82 14 H88", "none", "#5B4B8A", 2.2)
+    extra = ""
+    if roses:
+        for cx, cy in ((56, 52), (68, 48), (80, 56), (64, 60)):
+            extra += circle(cx, cy, 4.5, RED, INK, 1.5) + path("M%g %g q2 -3 4 0" % (cx - 2, cy), "none", "#B3261E", 1.2)
+    else:
+        extra = (line([(24, 22), (16, 16)], INK, 1.5) + ellipse(28, 24, 5, 3, GREY, INK, 1.5) +
+                 ellipse(28, 18, 4, 5, "#D6F0FF", INK, 1, opacity=0.9) +
+                 line([(26, 27), (22, 32)], INK, 1) + line([(30, 27), (32, 32)], INK, 1))
+    blanket = "#FFF1DC" if roses else PINK
+    return (rect(8, 60, 84, 22, "#B0713A", 6, INK, 3) + rect(10, 82, 8, 12, "#B0713A", 2, INK, 2) +
+            rect(82, 82, 8, 12, "#B0713A", 2, INK, 2) +
+            ellipse(32, 52, 16, 9, WHITE, INK, 2.5) +
+            circle(34, 48, 12, SKIN, INK, 2.5) +
+            path("M29 48 q2.5 2 5 0 M37 47 q2.5 2 5 0", "none", INK, 1.6) +
+            path("M44 44 Q70 34 90 52 Q88 66 60 66 Q44 66 40 58 Z", blanket, INK, 3) + zs + extra)
+
+
+def dewy_sprout():
+    """Young leaves in the morning, dew drops shining on them, the sun coming up."""
+    drops = "".join(path("M%g %g Q%g %g %g %g Q%g %g %g %g Z" % (x, y - 5, x + 4, y + 1, x, y + 3, x - 4, y + 1, x, y - 5),
+                         "#BFE9FF", INK, 1.5) for x, y in ((30, 36), (70, 22), (60, 40)))
+    rays = "".join(line([(86 + 10 * math.cos(math.radians(a)), 80 - 10 * math.sin(math.radians(a))),
+                         (86 + 16 * math.cos(math.radians(a)), 80 - 16 * math.sin(math.radians(a)))], ORANGE, 2.5)
+                   for a in (100, 130, 160))
+    return circle(86, 80, 8, YELLOW, INK, 2) + rays + sprout() + drops
+
+
+def star_swing():
+    """A star rocking on a swing hung from a branch."""
+    return (path("M4 10 Q50 2 96 12", "none", BROWN, 6) +
+            line([(34, 9), (30, 66)], "#8C5A2B", 2) + line([(68, 9), (72, 66)], "#8C5A2B", 2) +
+            rect(24, 64, 54, 7, "#E0A45A", 3, INK, 2.5) +
+            polygon(star_points(51, 46, 20, 9), YELLOW, INK, 3) + face(51, 46, 5) +
+            path("M14 84 Q24 78 34 84 M70 88 Q80 82 90 88", "none", "#FFF1A8", 2))
+
+
+def clapping_child():
+    """A little one clapping hands, the claps ringing out."""
+    claps = "".join(line([(50 + 12 * math.cos(math.radians(a)), 40 - 12 * math.sin(math.radians(a))),
+                          (50 + 20 * math.cos(math.radians(a)), 40 - 20 * math.sin(math.radians(a)))], ORANGE, 3)
+                    for a in (40, 90, 140))
+    return (person(50, 34, "#2E9E4C", "#7A4A22", hands=((-3, 4), (3, 4)), legs=((-7, 44), (7, 44)), s=1.1) +
+            claps + small_star(16, 30, 6) + small_star(84, 30, 6))
+
+
+def kitten_ball():
+    """A kitten and the striped ball it plays with."""
+    kitten = group([cat()], "translate(6 14) scale(.66)")
+    return (kitten + circle(76, 76, 16, RED, INK, 3) +
+            path("M62 70 Q76 78 90 70 M64 84 Q76 90 88 84", "none", WHITE, 3) +
+            path("M40 90 Q56 96 60 86", "none", INK, 2, stroke_dasharray="3 3"))
+
+
+def hornbill():
+    """A hornbill of the Kalimantan forest, its great casqued beak curved."""
+    return (path("M6 62 Q26 36 52 44 Q62 48 60 66 Q44 86 14 80 Z", "#2E2233", INK, 3) +
+            path("M10 72 Q30 62 50 68", "none", WHITE, 4) +
+            circle(58, 40, 13, "#2E2233", INK, 3) +
+            path("M66 30 Q84 22 96 36 Q86 32 70 38 Z", "#F28C28", INK, 2.5) +
+            path("M68 38 Q86 36 98 50 Q82 48 66 46 Z", YELLOW, INK, 2.5) +
+            circle(58, 38, 3.5, WHITE, None) + circle(58.5, 38, 1.8, INK, None) +
+            path("M14 80 L6 96 M22 82 L18 98", "none", "#2E2233", 5) +
+            path("M30 80 L28 92 M38 78 L40 90", "none", ORANGE, 3))
+
+
 MOTIFS = {
     "star": star, "banana": banana, "ring": ring, "bowl": bowl, "heart": heart, "flower": flower,
     "drum": drum, "cockatoo": cockatoo, "duck": duck, "mountain": mountain, "cup": cup,
@@ -724,4 +1128,14 @@ MOTIFS = {
     "muffin_man": muffin_man, "cradle": cradle, "bear_on_mountain": bear_on_mountain,
     "blue_boat": lambda: boat(BLUE, WHITE), "nona": nona, "jackfruit": jackfruit,
     "lit_ship": lit_ship, "lenso_dancer": lenso_dancer,
+    "kangkung": kangkung, "earring": earring, "rosy_child": rosy_child, "well": well,
+    "candlenuts": candlenuts, "handshake": handshake, "gambang": gambang, "hen_and_egg": hen_and_egg,
+    "grandparents": grandparents, "traveller": traveller, "nina_bobo": lambda: sleeping_baby(False), "campfire": campfire,
+    "bracelet": bracelet, "butet": butet, "kole_kole": kole_kole, "tug_of_war": tug_of_war,
+    "janger": janger, "bantam": bantam, "sasando": sasando, "weasel_pop": weasel_pop,
+    "rowing_boat": rowing_boat, "sailor": sailor, "circle_dance": circle_dance,
+    "dream_tree": dream_tree, "sleepy_moon": sleepy_moon, "fireworks": fireworks,
+    "feather_cap": feather_cap, "rose_blanket": lambda: sleeping_baby(True), "dewy_sprout": dewy_sprout,
+    "star_swing": star_swing, "clapping_child": clapping_child, "kitten_ball": kitten_ball,
+    "hornbill": hornbill,
 }

@@ -165,10 +165,10 @@ const ValquenPage = (() => {
   // The canvas covers the viewport the app was told of (100vh can be taller
   // than it, under a phone browser's address bar), one canvas pixel to one
   // device pixel: the app draws round(page size x ratio) pixels, and a CSS
-  // size of exactly the page size would have the browser resample them (at
-  // 412 x 2.625 = 1081.5, 1082 pixels into 1081.5), which at the right edge
-  // blends in the canvas's first column, a stripe of whatever the room draws
-  // at its left edge. The fraction of a pixel over the page is cut off.
+  // size of exactly the page size would have the browser squeeze them (at
+  // 412 x 2.625 = 1081.5, 1082 pixels into 1081.5), blurring the picture and
+  // moving it up to half a pixel from where the pointer's mapping puts it.
+  // The fraction of a pixel over the page is cut off.
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const cssSize = (page) => Math.max(1, Math.round(page * ratio)) / ratio + 'px';
