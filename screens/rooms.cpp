@@ -55,7 +55,7 @@ Room indonesian_room() {
           {{"o_iklan", 0, 0},
            {"ads_sorrin", 0, 0},
            {"bg_indo", 0, 0},
-           {"object7", 215, 250},  // centred on x 240, its sprite's origin 25 left of centre
+           {"object7", 217, 250},  // as on the track screens: centred on x 240
            {"o_main", 192, 600}}};
 }
 

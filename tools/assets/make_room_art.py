@@ -64,8 +64,7 @@ def hills(top, colours):
 def background_cover():
     defs = linear_gradient("sky", 0, 0, 0, BG_H, [(0, "#7CCBFF"), (55, "#DDF3FF"), (100, "#F3FBFF")])
     body = [rect(0, 0, ROOM_W, BG_H, "url(#sky)", 0, None),
-            # The sun stays out of the top-right corner, where the exit is.
-            circle(350, y(36), 30, "#FFE27A", None, opacity=0.9),
+            circle(420, y(40), 34, "#FFE27A", None, opacity=0.9),
             clouds([(80, y(20), 1.0), (300, y(-40), 0.8), (400, y(360), 0.7), (60, y(480), 0.6)]),
             hills(y(660), ["#B7EBA5", "#94DC82", "#7ACF6B"])]
     for sx, sy in ((40, 350), (440, 300), (120, 520), (370, 520)):
@@ -94,10 +93,11 @@ def background_menu():
     write("bg_menu", svg(ROOM_W, BG_H, "".join(body), defs))
 
 
-# The Indonesian section's list button (placed at 215, 250) is centred here;
-# the sun behind it reaches no further than the title card that covers it on
-# the track screens (x 100-380, y 116-392), so no ray shows around a card.
-SUN_AT = (238, 288)
+# The Indonesian section's list button (placed at 217, 250, as on the track
+# screens) is centred here; the sun behind it reaches no further than the
+# title card that covers it on the track screens (x 100-380, y 116-392), so no
+# ray shows around a card.
+SUN_AT = (240, 288)
 SUN_RAYS, SUN_DISC = 92, 56
 
 
