@@ -30,7 +30,7 @@ PACKAGES := cmake make pkg-config g++ clang clang-format libclang-rt-14-dev \
   python3-fonttools fonts-comfortaa libstb-dev
 
 .PHONY: run test deps deps-web web serve test-web build build-asan build-fuzz build-release build-clang test-normal test-asan \
-  test-fuzz test-release test-clang bench bench-desktop clean art
+  test-fuzz test-release test-clang bench bench-desktop sound-index clean art
 .PHONY: build-tsan test-tsan
 
 # Installs the Debian packages in $(1) that are missing: as root, or through
@@ -190,6 +190,11 @@ test: test-normal test-asan test-tsan test-release test-clang test-fuzz test-web
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+# The sound index the desktop and valquen-sim start from, so that start-up
+# opens no song: written again after the songs change (a test checks it).
+sound-index: build
+	cd assets/sounds && $(abspath $(BUILD))/tools/sound-index . $$(ls *.ogg | sed 's/[.]ogg$$//') > index.txt
 
 # The desktop app's CPU on each screen against its floor and, playing, a
 # plain player on the same song (bench/desktop_cpu.sh).

@@ -26,7 +26,7 @@ SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::stri
   if (!index_text && problem != "missing") {
     bank.log(std::string(kSoundIndexPath) + ": " + problem + "; the songs are read instead");
   }
-  const auto index = parse_sound_index(index_text ? *index_text : std::string());
+  const auto index = parse_sound_index(index_text ? *index_text : std::string(), names);
   for (const std::string& name : names) {
     std::string file = "sounds/" + name + ".ogg";
     SourceOpener open = [&assets, file] { return assets.open(file); };

@@ -1,6 +1,7 @@
 // Start-up to the first frame drawn, against a 100 ms target:
-//  - in process: HeadlessApp construction (sprites, catalogue, the 70 songs'
-//    headers), start, one frame;
+//  - in process: HeadlessApp construction (sprites, catalogue, the 70 songs
+//    from the sound index), start, one frame; and start-up with 7,000 songs
+//    against start-up with 70;
 //  - as a process: valquen-sim on a one-frame script, and the desktop app
 //    with --frames 1 (needs a display: run this under xvfb-run -a). Both
 //    include the process's exit. The desktop app is also measured against
@@ -14,10 +15,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "audio/sound_bank.h"
+#include "audio/sound_index.h"
+#include "platform/common/folder_assets.h"
 #include "platform/headless/headless_app.h"
 
 extern char** environ;
@@ -83,6 +88,64 @@ void BM_SimProcessToFirstFrame(benchmark::State& state) {
   std::remove(script.c_str());
 }
 BENCHMARK(BM_SimProcessToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Start-up with many songs, against start-up with the app's 70: the sound
+// index gives each song's format and length, so no song file is opened and
+// each song costs one index line. Each iteration starts the app (whose 70
+// songs its index describes) in process and valquen-sim as a process on a
+// one-frame script, and loads a sound bank of 70 songs and one of 7,000
+// from their own indexes; start-up with 7,000 is either's with the bank of
+// 7,000 in place of its bank of 70.
+void BM_StartUpWith7000SongsAgainst70(benchmark::State& state) {
+  const std::string dir = "/tmp/valquen_bench_songs_" + std::to_string(getpid());
+  // A folder of assets whose sound index lists `count` songs, and their names.
+  auto songs = [&dir](int count) {
+    const std::string root = dir + "/" + std::to_string(count);
+    std::filesystem::create_directories(root + "/sounds");
+    std::ofstream index(root + "/sounds/index.txt");
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+      names.push_back("song_" + std::to_string(i));
+      index << audio::sound_index_line(names.back(), {44100, 1, 44100 * 60 + i});
+    }
+    return std::make_pair(FolderAssets(root), names);
+  };
+  const auto [few_assets, few] = songs(70);
+  const auto [many_assets, many] = songs(7000);
+  const std::string script = dir + "/one_frame.txt";
+  std::ofstream(script) << "frame\n";
+  std::chrono::duration<double> app{0}, sim{0}, bank_few{0}, bank_many{0};
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    if (!run({VALQUEN_SIM_PATH, script})) {
+      state.SkipWithError("valquen-sim failed");
+      break;
+    }
+    sim += std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
+    {
+      HeadlessApp headless;
+      headless.start();
+      headless.scene().run_frame();
+    }
+    app += std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(audio::SoundBank::load(few_assets, few, {}).count());
+    bank_few += std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(audio::SoundBank::load(many_assets, many, {}).count());
+    bank_many += std::chrono::steady_clock::now() - start;
+  }
+  std::filesystem::remove_all(dir);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["app_ms"] = app.count() / n * 1e3;
+  state.counters["bank_70_ms"] = bank_few.count() / n * 1e3;
+  state.counters["bank_7000_ms"] = bank_many.count() / n * 1e3;
+  state.counters["sim_ms"] = sim.count() / n * 1e3;
+  state.counters["in_process_7000_over_70"] = (app - bank_few + bank_many) / app;
+  state.counters["sim_7000_over_70"] = (sim - bank_few + bank_many) / sim;
+}
+BENCHMARK(BM_StartUpWith7000SongsAgainst70)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 #ifdef VALQUEN_DESKTOP_PATH
 bool have_display(benchmark::State& state) {
