@@ -307,7 +307,7 @@ FIGURES = [
 
 # The other hand-drawn controls: NAME W H XORIGIN YORIGIN FRAMES.
 CONTROLS = [
-    ("object7awal", 64, 64, 0, 0, 1),
+    ("object7awal", 72, 72, 0, 0, 1),
     ("o_share", 64, 64, 0, 0, 1),
     ("exit_game", 56, 56, 0, 0, 1),
     ("exit_promo", 44, 44, 0, 0, 1),  # above the English lists' first rows (y 46)
@@ -321,7 +321,7 @@ def main():
     background_menu()
     background_indonesian()
     write("o_main", house_icon(96))
-    write("spr_home", house_icon(64))
+    write("spr_home", house_icon(72))
     menu_button(face, "o_indo", MENU_FACE["o_indo"], flag_indonesian(), "Lagu Indonesia")
     menu_button(face, "o_english", MENU_FACE["o_english"], flag_english(), "English songs")
     english_header(face)
@@ -340,8 +340,9 @@ def main():
     # Sizes and origins of the pictures drawn here.
     set_manifest_line("o_main", 96, 96, 0, 0)
     # One home sprite for both lists' home buttons (at 432, 0 and 427, 2):
-    # drawn at the bottom middle, under the entries.
-    set_manifest_line("spr_home", 64, 64, 224, -590)
+    # drawn at the bottom middle, under the entries and above the English
+    # list's sign (from y 666); 72 units, as previous and next.
+    set_manifest_line("spr_home", 72, 72, 228, -590)
     set_manifest_line("o_indo", 168, 200, 0, 0)
     set_manifest_line("o_english", 168, 200, 0, 0)
     # At the room origin: a sign on the stage floor, below the entries and the
