@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the main screens of the app to docs/screens/ with valquen-sim, in
-# both display classes: tall (540x1170 at 210 dpi) and short (360x640 at 160).
+# both display classes: tall (540x1170 at 210 dpi) and short (360x640 at 160),
+# and the sheet of the 70 title cards (cards.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 sim=${SIM:-$top/build/tools/valquen-sim}
@@ -41,3 +42,5 @@ for profile in tall:540x1170@210 short:360x640@160; do
   done
   echo "$class: ${names[*]}"
 done
+# The 70 title cards on one sheet.
+/usr/bin/python3 "$top/tools/assets/contact_sheet.py" "$out/cards.png"
