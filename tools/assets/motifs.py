@@ -1082,11 +1082,14 @@ def star_swing():
 
 def clapping_child():
     """A little one clapping hands, the claps ringing out."""
-    claps = "".join(line([(50 + 12 * math.cos(math.radians(a)), 40 - 12 * math.sin(math.radians(a))),
-                          (50 + 20 * math.cos(math.radians(a)), 40 - 20 * math.sin(math.radians(a)))], ORANGE, 3)
-                    for a in (40, 90, 140))
-    return (person(50, 34, "#2E9E4C", "#7A4A22", hands=((-3, 4), (3, 4)), legs=((-7, 44), (7, 44)), s=1.1) +
-            claps + small_star(16, 30, 6) + small_star(84, 30, 6))
+    claps = "".join(line([(50 + 12 * math.cos(math.radians(a)), 68 - 12 * math.sin(math.radians(a))),
+                          (50 + 19 * math.cos(math.radians(a)), 68 - 19 * math.sin(math.radians(a)))], ORANGE, 3)
+                    for a in (15, 165, -15, 195))
+    # The arms come forward over the shirt, the hands meeting in front.
+    arms = (line([(41, 60), (46, 68)], INK, 4.4) + line([(59, 60), (54, 68)], INK, 4.4) +
+            circle(46, 68, 4, SKIN, INK, 1.8) + circle(54, 68, 4, SKIN, INK, 1.8))
+    return (person(50, 34, "#2E9E4C", "#7A4A22", hands=((-3, 10), (3, 10)), legs=((-7, 44), (7, 44)), s=1.1) +
+            arms + claps + small_star(16, 30, 6) + small_star(84, 30, 6))
 
 
 def kitten_ball():
