@@ -30,9 +30,10 @@ void clip_to_int16(const float* in, std::int16_t* out, std::size_t samples) {
 }
 
 // Many loud voices together must not reach the device beyond what it can
-// play; fmax also turns a NaN into a bound.
+// play. In this order of operands a NaN becomes -1, and the loop compiles
+// to vector min and max (fmin and fmax do not).
 void clamp_to_full_scale(float* samples, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) samples[i] = std::fmin(std::fmax(samples[i], -1.0f), 1.0f);
+  for (std::size_t i = 0; i < n; ++i) samples[i] = std::min(1.0f, std::max(-1.0f, samples[i]));
 }
 
 Mixer::Mixer(SoundBank bank, Drive drive)

@@ -40,7 +40,8 @@ Voice::Voice(const VoiceParams& p, std::unique_ptr<SoundStream> stream) : p_(p) 
     short_loop_ = true;
     if (got < p_.frames) fail();
   } else {
-    feed_ = std::make_unique<VoiceFeed>(std::move(stream), p_.frames, p_.loop, p_.start);
+    feed_ = std::make_unique<VoiceFeed>(std::move(stream), p_.frames, p_.loop, p_.start,
+                                        p_.inline_decoding);
   }
   // Starting part way through cuts the waveform: fade in as after a seek.
   if (p_.start > 0) {

@@ -6,11 +6,13 @@
 namespace vq::audio {
 
 VoiceFeed::VoiceFeed(std::unique_ptr<SoundStream> stream, std::int64_t frames, bool loop,
-                     std::int64_t start)
+                     std::int64_t start, bool inline_decoding)
     : frames_(frames),
       loop_(loop),
       mono_(stream->channels() == 1),
-      slots_(new Slot[kSlots]),
+      slot_count_(inline_decoding ? kInlineSlots : kSlots),
+      reserved_(inline_decoding ? 0 : kSlotsForNextGeneration),
+      slots_(new Slot[slot_count_]),
       requested_frame_(start),
       stream_(std::move(stream)),
       decode_pos_(start) {}
@@ -44,7 +46,7 @@ bool VoiceFeed::restart_pending() const {
 void VoiceFeed::drop_stale() {
   std::uint64_t read = read_.load(std::memory_order_relaxed);
   const std::uint64_t written = written_.load(std::memory_order_acquire);
-  while (read < written && slots_[read % kSlots].generation < generation_) ++read;
+  while (read < written && slots_[read % slot_count_].generation < generation_) ++read;
   read_.store(read, std::memory_order_release);
 }
 
@@ -55,7 +57,7 @@ int VoiceFeed::take(float* left, float* right, int max, FeedStatus& status) {
   const std::uint64_t written = written_.load(std::memory_order_acquire);
   status = FeedStatus::kLate;
   while (done < max && read < written) {
-    const Slot& slot = slots_[read % kSlots];
+    const Slot& slot = slots_[read % slot_count_];
     if (slot.generation != generation_) break;
     const int n = std::min(max - done, slot.count - offset_);
     std::memcpy(left + done, slot.left.data() + offset_, sizeof(float) * n);
@@ -77,7 +79,7 @@ int VoiceFeed::take(float* left, float* right, int max, FeedStatus& status) {
 bool VoiceFeed::superseded() const {
   const std::uint64_t read = read_.load(std::memory_order_relaxed);
   const std::uint64_t written = written_.load(std::memory_order_acquire);
-  return read < written && slots_[read % kSlots].generation > generation_;
+  return read < written && slots_[read % slot_count_].generation > generation_;
 }
 
 bool VoiceFeed::ready(std::int64_t frames, bool inline_decoding) {
@@ -86,7 +88,7 @@ bool VoiceFeed::ready(std::int64_t frames, bool inline_decoding) {
     std::int64_t have = -offset_;
     const std::uint64_t written = written_.load(std::memory_order_acquire);
     for (std::uint64_t i = read_.load(std::memory_order_relaxed); i < written; ++i) {
-      const Slot& slot = slots_[i % kSlots];
+      const Slot& slot = slots_[i % slot_count_];
       if (slot.generation != generation_) break;
       have += slot.count;
       if (have >= frames || slot.after != FeedStatus::kData) return true;
@@ -116,11 +118,12 @@ bool VoiceFeed::produce(int max_slots) {
     const std::uint64_t written = written_.load(std::memory_order_relaxed);
     const std::uint64_t used = written - read_.load(std::memory_order_acquire);
     // The last slots are kept for the start of a generation requested ahead.
-    if (used >= kSlots || (used >= kSlots - kAheadSlots && made_in_generation_ >= kAheadSlots)) {
+    const auto count = static_cast<std::uint64_t>(slot_count_);
+    if (used >= count || (used + reserved_ >= count && made_in_generation_ >= reserved_)) {
       break;
     }
     ++made_in_generation_;
-    fill(slots_[written % kSlots]);
+    fill(slots_[written % slot_count_]);
     written_.store(written + 1, std::memory_order_release);
     worked = true;
     if (latest_.load(std::memory_order_relaxed) != made_generation_) break;  // a seek: serve it

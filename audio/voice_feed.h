@@ -30,13 +30,17 @@ enum class FeedStatus {
 class VoiceFeed {
  public:
   static constexpr int kSlotFrames = 1024;
-  static constexpr int kSlots = 16;  // 0.37 s ahead at 44.1 kHz
-  // Slots a playing generation leaves free for the next one's first frames.
-  static constexpr int kAheadSlots = 2;
+  // Decoding ahead on another thread: 0.37 s at 44.1 kHz, of which the last
+  // slots a playing generation leaves free for the next one's first frames.
+  static constexpr int kSlots = 16;
+  static constexpr int kSlotsForNextGeneration = 2;
+  // Decoding inline, as the mix needs it: a buffer's refill at most.
+  static constexpr int kInlineSlots = 6;
 
-  // `stream` is at frame `start` of a sound of `frames` frames.
-  VoiceFeed(std::unique_ptr<SoundStream> stream, std::int64_t frames, bool loop,
-            std::int64_t start);
+  // `stream` is at frame `start` of a sound of `frames` frames; the ring
+  // holds kSlots or, with `inline_decoding`, kInlineSlots.
+  VoiceFeed(std::unique_ptr<SoundStream> stream, std::int64_t frames, bool loop, std::int64_t start,
+            bool inline_decoding);
 
   // ---- Any thread ----
   // Samples from `frame` on will be wanted soon: the producer starts on them.
@@ -76,6 +80,8 @@ class VoiceFeed {
   const std::int64_t frames_;
   const bool loop_;
   const bool mono_;
+  const int slot_count_;
+  const int reserved_;  // slots kept for a generation requested ahead
   std::unique_ptr<Slot[]> slots_;
   std::atomic<std::uint64_t> written_{0};  // slots published, by the producer
   std::atomic<std::uint64_t> read_{0};     // slots consumed, by the consumer
