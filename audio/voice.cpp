@@ -81,15 +81,17 @@ void Voice::mix(float* out, int frames) {
   apply_controls();
   mix_tail(out, frames);
   if (!live_ || paused_) return;
+  const bool moved = need_reposition_;
   if (need_reposition_) reposition();
   if (!samples_ready(frames)) {
     // Asked ahead for a place this voice did not go to: its own samples
     // stopped coming. Start them again from where it is.
     if (feed_->superseded()) reposition();
-    // Silence for this block, at the same place. One such block may follow
-    // a seek the decoder thread has not caught up with yet; a second in a
-    // row is late.
-    if (++short_in_a_row_ > 1) ++late_blocks_;
+    // Silence for this block, at the same place. The block right after a
+    // seek may come before the decoder thread has served it; any other, or
+    // a second in a row, is late.
+    if (!moved || short_in_a_row_ > 0) ++late_blocks_;
+    ++short_in_a_row_;
     return;
   }
   short_in_a_row_ = 0;
