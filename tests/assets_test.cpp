@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -245,13 +246,17 @@ std::vector<Picture> pictures_of(const std::string& family, double scale, bool c
 
 void expect_all_apart(const std::vector<Picture>& pictures) {
   ASSERT_EQ(pictures.size(), static_cast<size_t>(kTrackCount));
+  double closest = 0;
+  std::string pair;
   for (size_t a = 0; a < pictures.size(); ++a) {
     for (size_t b = a + 1; b < pictures.size(); ++b) {
       const double share = common_share(pictures[a].outline, pictures[b].outline);
       EXPECT_LT(share, kAlike) << pictures[a].name << " and " << pictures[b].name
                                << " are the same picture (" << share << " of their outlines)";
+      if (share > closest) closest = share, pair = pictures[a].name + " and " + pictures[b].name;
     }
   }
+  std::printf("closest pair: %s, %.2f of their outlines in common\n", pair.c_str(), closest);
 }
 
 TEST(SongPicturesTest, EveryTitleCardHasAPictureOfItsOwn) {

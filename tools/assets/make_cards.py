@@ -36,7 +36,7 @@ PICTURE_OF = {
     "sound_3": ("nona", "warm"),            # the sweet girl, whose is she?
     "sound_4": ("well", "field"),           # the pantun's well in the field
     "sound_5": ("rosy_child", "day"),       # the sweet child, cheeks red when kissed
-    "sound_6": ("drum", "warm"),            # the Papuan welcome, sung to the tifa
+    "sound_6": ("drum", "warm"),            # the Papuan song, sung to the tifa drum
     "sound_7": ("cockatoo", "day"),         # the cockatoo on the window sill
     "sound_8": ("goat", "field"),           # where is my little goat?
     "sound_9": ("candlenuts", "field"),     # candlenuts falling in the yard
@@ -51,7 +51,7 @@ PICTURE_OF = {
     "sound_18": ("dewy_sprout", "field"),   # morning dew on the leaves
     "sound_19": ("horse", "field"),         # the little horse running
     "sound_20": ("ant", "field"),           # the ants marching home in a line
-    "sound_21": ("campfire", "warm"),       # smoke from the fire in the eyes
+    "sound_21": ("campfire", "warm"),       # blowing on the stove fire, smoke in the eyes
     "sound_22": ("jackfruit", "field"),     # the cempedak that bore a jackfruit
     "sound_23": ("green_bird", "field"),    # the bird perched, then flown under the house
     "sound_24": ("bracelet", "day"),        # the bracelet and the butterfly

@@ -811,16 +811,12 @@ def candlenuts():
 
 
 def handshake():
-    """Two hands meeting in greeting, a tuft of grass (ramba) between friends."""
-    grass = "".join(path("M%g 92 Q%g 76 %g 68" % (x, x + d, x + 2 * d), "none", DARK_GREEN, 3)
-                    for x, d in ((40, -4), (46, 0), (52, 3), (58, 6)))
-    return (path("M4 52 H30 L46 44 Q56 40 60 48 L52 54", "#4FB3F6", INK, 3) +
-            path("M96 52 H70 L56 60 Q46 64 40 58 L48 52", "#FF9F1C", INK, 3) +
-            path("M30 44 Q44 34 56 40 Q64 46 58 52 Q52 60 42 60 Q34 60 30 56 Z", SKIN, INK, 3) +
-            path("M70 46 Q58 38 48 46 Q42 52 48 58 Q56 64 64 60 Q70 58 70 54 Z", "#E8B48A", INK, 3) +
-            path("M46 46 L52 52 M50 44 L57 50", "none", INK, 1.8) +
-            rect(0, 44, 14, 18, "#4FB3F6", 3, INK, 2.5) + rect(86, 44, 14, 18, "#FF9F1C", 3, INK, 2.5) +
-            grass + small_star(20, 22, 6) + small_star(80, 22, 6))
+    """Two children meeting and shaking hands, a tuft of grass (ramba) between them."""
+    grass = "".join(path("M%g 94 Q%g 84 %g 76" % (x, x + d, x + 2 * d), "none", DARK_GREEN, 3)
+                    for x, d in ((44, -3), (49, 0), (54, 3)))
+    return (person(28, 18, "#4FB3F6", "#2E2233", hands=((-12, 20), (20, 10)), legs=((-6, 42), (6, 42))) +
+            person(72, 18, ORANGE, BROWN, girl=True, hands=((-20, 10), (12, 20)), legs=((-6, 42), (6, 42))) +
+            circle(50, 48, 4.5, SKIN, INK, 2) + grass + small_star(50, 16, 6))
 
 
 def gambang():
