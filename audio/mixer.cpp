@@ -135,21 +135,21 @@ PlaybackHandle Mixer::start(SoundId sound, int priority, bool loop) {
   const bool ahead = drive_ == Drive::kDeviceThread;
   VoiceParams p{handle, sound, priority, loop, s->rate, s->frames, from, !ahead};
   auto voice = std::make_unique<Voice>(p, std::move(stream));
-  if (ahead && voice->feed()) {
-    // Its first blocks decoded here, so that it sounds at once; the decoder
-    // thread keeps it ahead from now on.
-    voice->feed()->produce(kSlotsPerPass);
-    {
-      std::lock_guard lock(decode_mu_);
+  // Its first blocks decoded here, so that it sounds at once; the decoder
+  // thread keeps it ahead once it is admitted.
+  const bool keep_ahead = ahead && voice->feed();
+  if (keep_ahead) voice->feed()->produce(kSlotsPerPass);
+  {
+    std::lock_guard lock(mu_);
+    if (!admit(priority)) return handle;  // `voice` goes, never seen by another thread
+    incoming_.push_back(voice.get());
+    if (keep_ahead) {
+      std::lock_guard decoding(decode_mu_);
       decoding_.push_back(voice.get());
     }
-    decode_wake_.notify_one();
-  }
-  std::lock_guard lock(mu_);
-  if (admit(priority)) {
-    incoming_.push_back(voice.get());
     voices_.push_back(std::move(voice));
   }
+  if (keep_ahead) decode_wake_.notify_one();
   return handle;
 }
 

@@ -1238,44 +1238,55 @@ TEST(MixerThreads, RenderThreadAgainstAFrameLoopThatSeeksOpensAndDrops) {
     }
   } assets;
   assets.root = dir / "";
-  std::vector<std::string> logs;
-  auto mixer = audio::make_mixer(
-      assets, names, [&](std::string_view l) { logs.emplace_back(l); }, Drive::kExternal);
-  std::atomic<bool> done{false};
-  std::thread device([&] {
-    std::vector<float> out(2 * 256);
-    while (!done) mixer->render(out.data(), 256);
-  });
-  std::vector<AudioRef> live;
-  for (int i = 0; i < 600; ++i) {
-    const SoundId s = i % 4;
-    switch (i % 5) {
-      case 0:
-      case 1:
-        live.push_back(AudioRef::playback(s, mixer->start(s, i % 3, i % 2 == 0)));
-        break;
-      case 2:
-        if (!live.empty()) mixer->set_position(live[i % live.size()], 0.01 * (i % 150));
-        break;
-      case 3:
-        if (!live.empty()) {
-          mixer->stop(live.front());
-          live.erase(live.begin());
-        }
-        break;
-      default:
-        mixer->set_position(AudioRef::whole(s), 0.02 * (i % 40));
+  // Decoding as it mixes, and with a decoder thread keeping the voices
+  // ahead (which a device thread that never sleeps outruns: late samples).
+  for (const Drive drive : {Drive::kExternal, Drive::kDeviceThread}) {
+    SCOPED_TRACE(drive == Drive::kExternal ? "decoding inline" : "a decoder thread");
+    std::vector<std::string> logs;
+    auto mixer = audio::make_mixer(
+        assets, names, [&](std::string_view l) { logs.emplace_back(l); }, drive);
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+      std::vector<float> out(2 * 256);
+      while (!done) mixer->render(out.data(), 256);
+    });
+    std::vector<AudioRef> live;
+    for (int i = 0; i < 600; ++i) {
+      const SoundId s = i % 4;
+      switch (i % 5) {
+        case 0:
+        case 1:
+          live.push_back(AudioRef::playback(s, mixer->start(s, i % 3, i % 2 == 0)));
+          break;
+        case 2:
+          if (!live.empty()) mixer->set_position(live[i % live.size()], 0.01 * (i % 150));
+          break;
+        case 3:
+          if (!live.empty()) {
+            mixer->stop(live.front());
+            live.erase(live.begin());
+          }
+          break;
+        default:
+          mixer->set_position(AudioRef::whole(s), 0.02 * (i % 40));
+      }
+      if (i % 7 == 3 && !live.empty()) {  // paused, and resumed now or later
+        mixer->pause(live.back());
+        if (i % 2 == 1) mixer->resume(live.back());
+      }
+      if (i % 11 == 5) mixer->resume(AudioRef::whole(s));
+      for (const PlaybackInfo& p : mixer->playbacks()) {
+        EXPECT_GE(p.position, 0.0);
+        EXPECT_LE(p.position, mixer->length(p.sound));
+      }
+      mixer->frame_elapsed(1.0 / 60);
     }
-    for (const PlaybackInfo& p : mixer->playbacks()) {
-      EXPECT_GE(p.position, 0.0);
-      EXPECT_LE(p.position, mixer->length(p.sound));
-    }
-    mixer->frame_elapsed(1.0 / 60);
+    done = true;
+    device.join();
+    EXPECT_LE(mixer->playbacks().size(), static_cast<std::size_t>(audio::kVoiceLimit));
+    std::erase_if(logs, [](const std::string& l) { return l.ends_with("while it waited"); });
+    EXPECT_TRUE(logs.empty()) << logs.front();
   }
-  done = true;
-  device.join();
-  EXPECT_LE(mixer->playbacks().size(), static_cast<std::size_t>(audio::kVoiceLimit));
-  EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 }  // namespace
