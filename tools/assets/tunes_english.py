@@ -74,11 +74,22 @@ ENGLISH = [
               "; checked against a beginners' ABC song table (index file 70579129533), 21 of the first 24 notes (it has 'have you any wool' on one note)"),
       credit='Traditional (words 1744)', character='gentle', verified='twice',
       lyrics='Baa, baa, black sheep, have you any wool? Yes, sir, yes, sir, three bags full; one for the master, and one for the dame, and one for the little boy who lives down the lane.'),
+    # The verse as it is sung, from the ukulele songbook abacus-plus-org/ukulele
+    # songs/Pop_Goes_the_Weasel/Pop_Goes_the_Weasel_Tab.ly (LilyPond, in C:
+    # c4 c8 d4 d8 | e8 g e c4. | c8 c c d4 d8 | e4. c4. | c4 c8 d4 d8 | e8 g e
+    # c4. | a'4. d,4 f8 | e4. c4.), notes and rhythm. Jonas Williamson's ukulele
+    # arrangement (2023, LilyPond; index file 7138577833; repository not named)
+    # has the same notes with a pickup before each line. The fiddle tune in
+    # Ryan's Mammoth Collection (1883), which this track played before, has the
+    # same first strain but for "chased the weasel" (re fa mi do where both
+    # singers' books have re re mi do) and a second strain that is not sung.
     T('Pop Goes the Weasel', '6/8', 72, 'G', """
-"G"G2 G A2 A | B d B G2 z | "D7"G2 G A2 c | "G"B3 G2 z | "G"G2 G A2 A | B d B G2 z | "C"e3 "D7"A2 c | "G"B3 G2 z |
-"C"g3 e2 g | "D7"f a f d3 | "C"g2 g e2 g | "D7"f3 d2 B | "C"c2 B c2 d | e2 f g2 z | e z2 "D7"A2 c | "G"B3 G2 z |""",
-      source="Ryan's Mammoth Collection (1883) as reprinted in Cole's 1000 Fiddle Tunes, p. 24, ABC by John B. Walsh: cuthbertLab/music21 music21/corpus/ryansMammoth/PopGoesTheWeasel.abc",
-      credit='Traditional (English country dance, 1850s)', character='dance', verified='once',
+"G"G2 G A2 A | B d B G3 | "G"G G G "D7"A2 A | "G"B3 G3 | "G"G2 G A2 A | B d B G3 | "C"e3 "D7"A2 c | "G"B3 G3 |""",
+      source=("the sung verse in the ukulele songbook abacus-plus-org/ukulele songs/Pop_Goes_the_Weasel/Pop_Goes_the_Weasel_Tab.ly (LilyPond); "
+              "the same notes in Jonas Williamson's ukulele arrangement (2023, LilyPond, index file 7138577833); "
+              "the first strain, but for 'chased the weasel', in Ryan's Mammoth Collection (1883) as reprinted in Cole's 1000 Fiddle Tunes, p. 24, "
+              "ABC by John B. Walsh: cuthbertLab/music21 music21/corpus/ryansMammoth/PopGoesTheWeasel.abc"),
+      credit='Traditional (English country dance, 1850s)', character='dance', verified='twice',
       lyrics="All around the mulberry bush the monkey chased the weasel; the monkey thought 'twas all in fun, pop! goes the weasel."),
     # The tune as it is sung, not the fife tune: two notes on "Yan-kee" and
     # "rid-ing", and the sung chorus "Yankee Doodle keep it up". Written from the
@@ -96,11 +107,17 @@ ENGLISH = [
               'pitches in a fife game\'s list (index file 66335975981)'),
       credit='Traditional (American, 18th century)', character='march', verified='twice',
       lyrics='Yankee Doodle went to town a-riding on a pony, stuck a feather in his cap and called it macaroni. Yankee Doodle keep it up, Yankee Doodle dandy, mind the music and the step and with the girls be handy.'),
+    # Checked against a LilyPond teaching score of the song (index file
+    # 17790423085; repository not named; B flat, 6/8: d4 f8 es4 g8 | f8 g a bes4
+    # r8 | d,4 f8 es4 g8 | f es d c4 r8 | ...): the first 24 notes agree but for
+    # "had a great fall", where it has sol fa mi re (f es d c) and Elliott sol mi
+    # do re (f d bes c); Elliott's reading is kept.
     T('Humpty Dumpty', '6/8', 60, 'Bb', """
 "Bb"D2 F "Eb"E2 G | "F7"F G A "Bb"B3 | "Bb"D2 F "Eb"E2 G | "Bb"F D B, "F7"C3 |
 "Bb"D D F "Eb"E E G | "F7"F G A "Bb"B3 | "Bb"d d B "Eb"e e d | "F7"c B A "Bb"B3 |""",
-      source='https://en.wikipedia.org/wiki/Humpty_Dumpty (score: James William Elliott, National Nursery Rhymes and Nursery Songs, London 1870)',
-      credit='Traditional (tune J. W. Elliott, 1870)', character='gentle', verified='once',
+      source=('https://en.wikipedia.org/wiki/Humpty_Dumpty (score: James William Elliott, National Nursery Rhymes and Nursery Songs, London 1870)'
+              "; checked against a LilyPond teaching score of the song (index file 17790423085), which parts from it only on 'had a great fall'"),
+      credit='Traditional (tune J. W. Elliott, 1870)', character='gentle', verified='twice',
       lyrics="Humpty Dumpty sat on a wall, Humpty Dumpty had a great fall. All the king's horses and all the king's men couldn't put Humpty together again."),
     T('Hickory Dickory Dock', '6/8', 66, 'C', """
 "C"E F G "G7"G A B | "C"c3- c2 G | "C"E F G "G7"G A B | "C"c3- c2 G |
@@ -167,13 +184,17 @@ ENGLISH = [
       source='"Singing Games" (book), p. 15, as transcribed at https://en.wikisource.org/wiki/Page:Singing_games.djvu/15 (LilyPond); the same tune, with "mul-b\'ry" in two notes, in https://en.wikipedia.org/wiki/Here_We_Go_Round_the_Mulberry_Bush (score)',
       credit='Traditional', character='dance', verified='twice',
       lyrics='Here we go round the mulberry bush, the mulberry bush, the mulberry bush! Here we go round the mulberry bush, so early in the morning!'),
+    # Checked against the ukulele songbook abacus-plus-org/ukulele
+    # songs/The_Farmer_in_the_Dell/The_Farmer_in_the_Dell_Tab.ly (LilyPond, in
+    # C): all 24 notes of the verse agree.
     T('The Farmer in the Dell', '6/8', 96, 'G', """
 D | "G"G2 G G2 G | G5 A | B2 B B2 B | B5 z | d3 d2 e | d2 B G2 A | "G"B2 B "D7"A2 A | "G"G5 |""",
       source=(TABLE + "written note by note with its rhythm; its note names the scores it was checked against: "
               "abcnotation.com (the Digital Tradition's 'The Farmer in the Dell', K:G, and R. L. Walker's, K:D) "
-              "and singing-bell.com's sheet music"),
+              "and singing-bell.com's sheet music"
+              '; the same notes in the ukulele songbook abacus-plus-org/ukulele songs/The_Farmer_in_the_Dell/The_Farmer_in_the_Dell_Tab.ly (LilyPond)'),
       credit='Traditional (singing game; printed in W. W. Newell, Games and Songs of American Children, 1883)',
-      character='play', verified='once',
+      character='play', verified='twice',
       lyrics='The farmer in the dell, the farmer in the dell, heigh-ho, the derry-o, the farmer in the dell.'),
     # Checked against an ABC transcription of the song in a note on ABC
     # notation (index file 33208072904; repository not named; in G: B2G2|
@@ -216,24 +237,35 @@ C3/2 C/ | "F"D2 C2 F2 | "C7"E4 C3/2 C/ | D2 C2 G2 | "F"F4 C3/2 C/ |
       source='Score with lyrics at http://www.putznglo.com/2016/10/09/happy-birthday-to-you/; https://en.wikipedia.org/wiki/Happy_Birthday_to_You',
       credit='Mildred J. Hill and Patty Smith Hill (1893; public domain in the EU since 2017, US ruling 2016)', character='gentle', verified='twice',
       lyrics='Happy birthday to you, happy birthday to you, happy birthday dear friend, happy birthday to you.'),
+    # Checked against a LilyPond piano score of the song (index file
+    # 24052267501; repository not named; in F): 23 of the first 24 notes agree
+    # (it has ti on "who", the 23rd, where the table repeats do);
+    # the ukulele songbook abacus-plus-org/ukulele agrees in 22 (it ends "who
+    # lives on Drury Lane" re re sol sol do).
     T('The Muffin Man', '2/4', 100, 'G', """
 "G"D G G3/2 A/ | B G G3/2 F/ | "Am"E A A3/2 G/ | "D7"F D D2 | "G"D G G3/2 A/ | B G G G | "C"E A "D7"G F | "G"G3 z |""",
       source=(TABLE + "written note by note with its rhythm; its note names the scores it was checked against: "
               "flutetunes.com's score, abcnotation.com (Lester Bailey's 'Muffin Man' and Paul Hardy's 'The Muffin Man', "
-              "both K:G) and singing-bell.com's sheet music"),
-      credit='Traditional (English; the rhyme in a manuscript of about 1820)', character='play', verified='once',
+              "both K:G) and singing-bell.com's sheet music"
+              '; checked against a LilyPond piano score (index file 24052267501), 23 of the first 24 notes, and the ukulele songbook abacus-plus-org/ukulele songs/The_Muffin_Man/The_Muffin_Man_Tab.ly, 22'),
+      credit='Traditional (English; the rhyme in a manuscript of about 1820)', character='play', verified='twice',
       lyrics='Do you know the muffin man, the muffin man, the muffin man? Do you know the muffin man who lives on Drury Lane?'),
     T('Here We Go Looby Loo', '6/8', 84, 'F', """
 "F"F F F A2 F | "C7"c6 | "F"F F F A2 F | "C7"G6 | "F"F F F A2 F | "C7"c6 | c d c B A G | "F"F6 |""",
       source='https://en.wikipedia.org/wiki/Here_We_Go_Loop_de_Loop (score of the modern children\'s version, as in the wikiwand copy)',
       credit='Traditional (words 1849, J. O. Halliwell)', character='dance', verified='once',
       lyrics='Here we go looby loo, here we go looby light, here we go looby loo, all on a Saturday night.'),
+    # Checked against the ukulele songbook abacus-plus-org/ukulele
+    # songs/Hush_Little_Baby_Mockingbird/Hush_Little_Baby_Mockingbird_Tab.ly
+    # (LilyPond, in C): 17 of the tune's 19 notes agree; it sings "baby, don't"
+    # mi fa mi where the table has mi mi fa, and "Mama's" on two low sols.
     T('Hush, Little Baby', '4/4', 66, 'C', """
 "C"G,2 E E E2 E F | "G7"E2 D2 D4 | "G7"G, D D D D2 D E | "C"D2 C2 C4 |""",
       source=(TABLE + "written note by note with its rhythm; its note names the scores it was checked against: "
               "singing-bell.com's sheet music and MIDI (the sung tune, with the words under the notes) and "
-              "flutetunes.com's score"),
-      credit='Traditional (American lullaby, from the Southern United States)', character='lullaby', verified='once',
+              "flutetunes.com's score"
+              "; checked against the ukulele songbook abacus-plus-org/ukulele songs/Hush_Little_Baby_Mockingbird/Hush_Little_Baby_Mockingbird_Tab.ly (LilyPond), 17 of the tune's 19 notes"),
+      credit='Traditional (American lullaby, from the Southern United States)', character='lullaby', verified='twice',
       lyrics="Hush, little baby, don't say a word, Mama's gonna buy you a mockingbird."),
     # Checked against "For he's a jolly good fellow" in Benjamin Bloomfield's
     # Songs from the Public Domain (bbloomf/lilypond-songs, ly/For he's a jolly
@@ -265,11 +297,15 @@ E E | "C"G3 E E2 | G2 z2 E G | "G7"c2 B3 A | A2 G2 D E | "G7"F2 D2 D E | F2 z2 D
       source='MutopiaProject/MutopiaProject ftp/BeethovenLv/ode/ode.ly (hymn setting, soprano, transposed from G to C); the same melody in polarwinkel/LiberCantorum scores/Freude_schoener_Goetterfunken/score.ly',
       credit='Ludwig van Beethoven (1824)', character='gentle', verified='twice',
       lyrics=""),
+    # Checked against the ukulele songbook abacus-plus-org/ukulele
+    # songs/The_Itsy_Bitsy_Spider/The_Itsy_Bitsy_Spider_Tab.ly (LilyPond, in C,
+    # 6/8): the first 24 notes agree, and the rest of the verse.
     T('The Itsy Bitsy Spider', '6/8', 66, 'F', """
 C | "F"F2 F F2 G | A3 A2 A | "C7"G2 F G2 A | "F"F6 | "F"A3 A2 B | "Bb"c3 c3 | "C7"B2 A B2 c | "F"A6 |
 "F"F3 F2 G | A3 A3 | "C7"G2 F G2 A | "F"F3 "C7"E2 E | "F"F2 F F2 G | A3 A2 A | "C7"G2 F G2 A | "F"F3- F2 |""",
-      source='https://en.wikipedia.org/wiki/Itsy_Bitsy_Spider (score)',
-      credit='Traditional (American, 1910)', character='play', verified='once',
+      source=('https://en.wikipedia.org/wiki/Itsy_Bitsy_Spider (score)'
+              '; the same notes in the ukulele songbook abacus-plus-org/ukulele songs/The_Itsy_Bitsy_Spider/The_Itsy_Bitsy_Spider_Tab.ly (LilyPond)'),
+      credit='Traditional (American, 1910)', character='play', verified='twice',
       lyrics='The itsy bitsy spider climbed up the waterspout. Down came the rain and washed the spider out. Out came the sun and dried up all the rain, and the itsy bitsy spider climbed up the spout again.'),
     # Checked against the soprano of W. G. Whittaker's choral arrangement
     # "Bobby Shaftoe (North Country Folk Tune)" in LilyPond (index file
