@@ -66,17 +66,7 @@ cat > preload.json <<JSON
  "later_pictures": "sprites/pictures.json",
  "font": "fonts/font0.ttf"}
 JSON
-app_files="\"./\", \"index.html\", \"valquen-page.js\", \"valquen.js\", \"valquen.wasm\",
-  \"manifest.webmanifest\", \"preload.json\", \"icons/icon-192.png\", \"icons/icon-512.png\",
-  \"catalogue.txt\", \"sprites/sprites.txt\", \"sprites/cover.json\", \"sprites/pictures.json\",
-  \"sounds/index.txt\",
-  \"fonts/font0.ttf\""
-version=$(cat valquen.js valquen.wasm valquen-page.js index.html preload.json catalogue.txt \
-  sprites/* | sha1sum | cut -c1-12)
-sed -e "s|__VERSION__|$version|" -e "s|__APP_FILES__|[$(echo $app_files)]|" \
-  "$here/shell/sw.js" > sw.js
-# Each file but the songs (already compressed) also as FILE.gz, which the
-# server sends to browsers that take gzip, as a web host would.
-find . -name '*.gz' -delete
-find . -type f ! -name '*.ogg' ! -name '*.png' -print0 | xargs -0 gzip -9 -k -n -f
+# Songs named by their content, the service worker by every file, and the
+# gzipped copies.
+version=$(python3 "$here/stamp_site.py" . "$here/shell/sw.js")
 echo "web page in $out (version $version)"

@@ -620,6 +620,41 @@ async function startSongServer(siteDir) {
   return {address: `http://127.0.0.1:${server.address().port}/`, control, stop};
 }
 
+// Real-time taps on a page running its own frame loop, and what it shows.
+function liveControls(page, phone) {
+  const dump = async () => JSON.parse(await page.evaluate('window.valquen.dump()'));
+  const tapAt = async (x, y) => {
+    const [px, py] = await page.evaluate(`window.valquen.toPage(${x}, ${y})`);
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: px, y: py}]});
+    await sleep(60);
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await sleep(150);
+  };
+  const tap = async (kind) => {
+    const box = newestBox(await dump(), kind);
+    if (!check(box, `no ${kind} to tap`)) return;
+    await tapAt((box[0] + box[2]) / 2, (box[1] + box[3]) / 2);
+  };
+  const playToggle = async () => {
+    const player = (await dump()).players[0];
+    await tapAt(player.play_btn_x, player.play_btn_y);
+  };
+  const playing = (d, sound) => d.playbacks.some((p) => p.sound === sound && !p.paused);
+  // The song notice's cream card, under its title, three quarters of the
+  // way down.
+  const noticeShown = async () => {
+    const png = decodePng(await page.screenshotPng());
+    const d = png.width / phone.width;
+    return near(pixel(png, png.width / 2 - 140 * d, png.height * 0.75), [255, 247, 234], 6);
+  };
+  // A song's playback running, its time past `seconds`.
+  const played = (sound, seconds, ms) => waitFor(async () => {
+    const d = await dump();
+    return playing(d, sound) && d.players[0].position > seconds ? d : null;
+  }, ms, `${sound} to play`).catch(() => null);
+  return {dump, tapAt, tap, playToggle, playing, noticeShown, played};
+}
+
 // The page in real time, its own frame loop running, while its songs are on
 // their way: a frame never waits for one.
 async function songsOnTheirWay(chromium, site, sim) {
@@ -630,24 +665,7 @@ async function songsOnTheirWay(chromium, site, sim) {
   const browser = await Browser.launch(chromium);
   try {
     const page = await openPhone(browser, phone, address + 'index.html?nosw');
-    const dump = async () => JSON.parse(await page.evaluate('window.valquen.dump()'));
-    const tapAt = async (x, y) => {
-      const [px, py] = await page.evaluate(`window.valquen.toPage(${x}, ${y})`);
-      await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: px, y: py}]});
-      await sleep(60);
-      await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-      await sleep(150);
-    };
-    const tap = async (kind) => {
-      const box = newestBox(await dump(), kind);
-      if (!check(box, `no ${kind} to tap`)) return;
-      await tapAt((box[0] + box[2]) / 2, (box[1] + box[3]) / 2);
-    };
-    const playToggle = async () => {
-      const player = (await dump()).players[0];
-      await tapAt(player.play_btn_x, player.play_btn_y);
-    };
-    const playing = (d, sound) => d.playbacks.some((p) => p.sound === sound && !p.paused);
+    const {dump, tap, playToggle, playing, noticeShown, played} = liveControls(page, phone);
     for (const kind of ['o_main', 'o_indo', 'object7']) await tap(kind);
 
     // A song that stalls after 64 kB: the frames and taps go on.
@@ -665,12 +683,6 @@ async function songsOnTheirWay(chromium, site, sim) {
     // Another that stalls, waited out: the page names it on screen, and a
     // later play, the network back, sounds.
     await tap('j4');
-    const noticeShown = async () => {
-      const png = decodePng(await page.screenshotPng());
-      const d = png.width / phone.width;
-      // The note's cream card, under its title, three quarters of the way down.
-      return near(pixel(png, png.width / 2 - 140 * d, png.height * 0.75), [255, 247, 234], 6);
-    };
     const named = await waitFor(noticeShown, 12000, 'the unavailable note').catch(() => false);
     check(named, 'a stalled song is named on screen as unavailable');
     const failed = await dump();
@@ -680,10 +692,7 @@ async function songsOnTheirWay(chromium, site, sim) {
     await sleep(3200);  // a failed song is asked for again after 3 s
     await playToggle();
     await playToggle();
-    const back = await waitFor(async () => {
-      const d = await dump();
-      return playing(d, 'sound_4') && d.players[0].position > 0.2 ? d : null;
-    }, 8000, 'the song once the network is back').catch(() => null);
+    const back = await played('sound_4', 0.2, 8000);
     check(back, 'a later play, the network back, plays the song');
     await page.evaluate('window.valquen.audioLevel()');
     await sleep(500);
@@ -736,6 +745,110 @@ async function songsOnTheirWay(chromium, site, sim) {
   } finally {
     await browser.close();
     await stop();
+  }
+}
+
+// ---- updates ------------------------------------------------------------------------
+// An installed page (the service worker on), then an update that changes
+// one song only: the worker's version follows every file, so the page picks
+// the new version up on its next load; the song the update kept stays kept
+// for offline use and is not fetched again; and offline, a song never kept
+// is named on screen.
+async function updates(chromium, site) {
+  const phone = PHONES[0];
+  console.log('an update of an installed page:');
+  const failuresBefore = failures;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vq-update-'));
+  fs.cpSync(site, dir, {recursive: true});
+  const started = await startServer(dir);
+  const address = started.address;
+  let server = started.server;
+  const browser = await Browser.launch(chromium);
+  try {
+    const page = await openPhone(browser, phone, address + 'index.html');
+    const {dump, tap, playing, noticeShown, played} = liveControls(page, phone);
+    await waitFor(() => page.evaluate('!!navigator.serviceWorker.controller'), 15000,
+                  'the service worker');
+    const url = (song) => page.evaluate(`window.valquen.songUrl('sounds/${song}.ogg')`);
+    const kept = () => page.evaluate(`caches.open('valquen-songs').then((c) => c.keys())
+        .then((keys) => keys.map((r) => r.url.slice(r.url.indexOf('sounds/'))))`);
+    for (const kind of ['o_main', 'o_indo', 'object7', 'j1']) await tap(kind);
+    check(await played('sound_1', 0.2, 10000), 'installed: sound_1 plays');
+    await tap('object7');
+    await tap('j2');
+    check(await played('sound_2', 0.2, 10000), 'installed: sound_2 plays');
+    await tap('object7');
+    const before = {one: await url('sound_1'), two: await url('sound_2')};
+    check(await waitFor(async () => {
+      const k = await kept();
+      return k.includes(before.one) && k.includes(before.two);
+    }, 5000, 'the songs kept').catch(() => false), 'the two songs played are kept');
+
+    // The update: sound_2 becomes another recording (sound_5's, with its
+    // length in the sound index); nothing else changes.
+    const sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+    fs.copyFileSync(path.join(dir, 'sounds/sound_5.ogg'), path.join(dir, 'sounds/sound_2.ogg'));
+    const indexFile = path.join(dir, 'sounds/index.txt');
+    const lines = fs.readFileSync(indexFile, 'utf8').split('\n');
+    const five = lines.find((l) => l.startsWith('sound_5 '));
+    fs.writeFileSync(indexFile, lines.map((l) => (l.startsWith('sound_2 ') ?
+                                                  'sound_2' + five.slice(7) : l)).join('\n'));
+    execFileSync('python3', [path.join(__dirname, '../../platform/web/stamp_site.py'), dir,
+                             path.join(__dirname, '../../platform/web/shell/sw.js')]);
+    check(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8') !== sw,
+          'a change of one song gives a new service worker');
+
+    // The next load picks the new version up (the page loads again into it).
+    await page.goto(address + 'index.html');
+    const updated = await waitFor(async () => {
+      const two = await page.evaluate('window.valquen && window.valquen.songUrl ? ' +
+                                      "window.valquen.songUrl('sounds/sound_2.ogg') : null");
+      return two && two !== before.two ? two : null;
+    }, 20000, 'the new version').catch(() => null);
+    check(updated, 'the next load runs the new version');
+    await waitFor(() => page.evaluate('!!(window.valquen && window.valquen.figures.firstPaintMs)'),
+                  20000, 'the first frame');
+    const after = await waitFor(async () => {
+      const k = await kept();
+      return k.includes(before.two) ? null : k;
+    }, 5000, 'the changed song dropped').catch(() => []);
+    check(after.includes(before.one) && (await url('sound_1')) === before.one,
+          `the update keeps the unchanged song: kept ${JSON.stringify(after)}`);
+    check(!after.includes(before.two), 'the update drops the changed song');
+    for (const kind of ['o_main', 'o_indo', 'object7', 'j2']) await tap(kind);
+    const changed = await played('sound_2', 0.2, 10000);
+    check(changed && changed.log.every((line) => !line.includes('changed since')),
+          `the changed song plays, fetched anew: ${changed && JSON.stringify(changed.log)}`);
+    await tap('object7');
+
+    // Offline (the server gone): the page opens from its cache, the kept
+    // song plays, and one never kept is named on screen.
+    server.kill();
+    await new Promise((resolve) => server.on('exit', resolve));
+    server = null;
+    await page.goto(address + 'index.html');
+    await waitFor(() => page.evaluate('!!(window.valquen && window.valquen.figures.firstPaintMs)'),
+                  20000, 'the page offline');
+    for (const kind of ['o_main', 'o_indo', 'object7', 'j1']) await tap(kind);
+    check(await played('sound_1', 0.2, 10000), 'offline, the song kept through the update plays');
+    await page.evaluate('window.valquen.audioLevel()');
+    await sleep(400);
+    const level = await page.evaluate('window.valquen.audioLevel()');
+    check(level.peak > 0.01, `offline, the kept song sounds: peak ${level.peak}`);
+    await tap('object7');
+    await tap('j3');
+    check(await waitFor(noticeShown, 6000, 'the note').catch(() => false),
+          'offline, a song never kept is named on screen');
+    const gone = await dump();
+    check(!playing(gone, 'sound_3'), 'offline, the song never kept does not play as silence');
+    if (failures === failuresBefore) {
+      console.log('  one song changed: a new worker, taken up on the next load; the unchanged ' +
+                  'song kept and offline it plays; one never kept is named on screen');
+    }
+  } finally {
+    await browser.close();
+    if (server) server.kill();
+    fs.rmSync(dir, {recursive: true, force: true});
   }
 }
 
@@ -938,7 +1051,7 @@ async function figures(chromium, address, desktop) {
       }
       return false;
     })()`);
-    out.songCached = await cached('sounds/sound_3.ogg');
+    out.songCached = await cached(await page.evaluate("window.valquen.songUrl('sounds/sound_3.ogg')"));
     out.appCached = await cached('valquen.wasm');
 
     // Offline: the page comes back from the service worker's cache, with
@@ -947,7 +1060,8 @@ async function figures(chromium, address, desktop) {
                     {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
     out.offlineFrame = await firstFrame(address + 'index.html?offline').catch(() => null);
     out.offlineSong = await page.evaluate(
-        "fetch('sounds/sound_3.ogg').then((r) => r.ok, () => false)").catch(() => false);
+        "fetch(window.valquen.songUrl('sounds/sound_3.ogg')).then((r) => r.ok, () => false)")
+        .catch(() => false);
   } finally {
     await browser.close();
   }
@@ -968,6 +1082,7 @@ async function main() {
     }
     await ownClock(chromium, args.site, path.join(path.dirname(args.sim), 'sound-index'));
     await songsOnTheirWay(chromium, args.site, args.sim);
+    await updates(chromium, args.site);
     const f = await figures(chromium, address, args.desktop);
     const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
     console.log('Web figures (headless Chromium, local server, 412x915 @2.625):');

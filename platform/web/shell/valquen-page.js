@@ -22,6 +22,7 @@ const ValquenPage = (() => {
   let audio = null;            // {context, node, pulls}
   let frameRunning = false;    // a step is running
   let ended = false;
+  let touched = false;         // the page has been pressed: it is in use
   let wakeLock = null, wantAwake = false;
   let activePointer = null;
 
@@ -464,6 +465,7 @@ const ValquenPage = (() => {
     // The newest finger is the pointer: one that lands takes it over, so a
     // thumb resting on the screen blocks nothing; its lifting is ignored.
     canvas.addEventListener('pointerdown', (event) => {
+      touched = true;
       startAudio();
       if (event.pointerType === 'mouse' && event.button !== 0) return;
       activePointer = event.pointerId;
@@ -628,6 +630,8 @@ const ValquenPage = (() => {
     audioLevel: () => ({peak: M._vq_audio_peak(), frames: M._vq_audio_frames(),
                         pulls: audio ? audio.pulls : 0}),
     paints: () => M._vq_paints(),
+    // The URL a song is fetched from (named by its content).
+    songUrl: (path) => songUrls[path] || path,
     // The grown-up gate: its question and each digit's key in page pixels,
     // or null while it is closed.
     gate: () => {
@@ -668,8 +672,16 @@ const ValquenPage = (() => {
       loop();
     }
     markReady();
-    if ('serviceWorker' in navigator && !params.has('nosw'))
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+    if ('serviceWorker' in navigator && !params.has('nosw')) {
+      // A new version found as this page loads takes over at once (its
+      // worker claims the page): the page loads again into it, unless it is
+      // already in use; then the next load has it.
+      const updating = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (updating && !touched && !ended) location.reload();
+      });
+      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch(() => {});
+    }
   }
 
   return {run};
