@@ -390,11 +390,18 @@ const ValquenPage = (() => {
     }
   }
 
-  // The goodbye page's button starts the app again, from the cover.
+  // The goodbye page's button starts the app again, from the cover: a press
+  // that begins on it (or the keyboard), not the lifting of the finger that
+  // said goodbye.
   function sayGoodbye() {
     if (ended) return;
     ended = true;
-    document.getElementById('again').addEventListener('click', () => location.reload());
+    const again = document.getElementById('again');
+    let pressed = false;
+    again.addEventListener('pointerdown', () => { pressed = true; });
+    again.addEventListener('click', (event) => {
+      if (pressed || event.detail === 0) location.reload();
+    });
     document.getElementById('goodbye').hidden = false;
     canvas.hidden = true;
     keepScreenAwake(false);
