@@ -798,8 +798,14 @@ async function updates(chromium, site) {
     check(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8') !== sw,
           'a change of one song gives a new service worker');
 
-    // The next load picks the new version up (the page loads again into it).
+    // The next load picks the new version up (the page loads again into it,
+    // once the new worker has taken over).
+    const version = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/VERSION = '(\w+)'/)[1];
     await page.goto(address + 'index.html');
+    await waitFor(() => page.evaluate(`caches.keys().then((keys) =>
+        keys.filter((k) => k.startsWith('valquen-app-')).join() === 'valquen-app-${version}')`)
+                      .catch(() => false), 20000, 'the new worker').catch(() => false);
+    await sleep(1500);
     const updated = await waitFor(async () => {
       const two = await page.evaluate('window.valquen && window.valquen.songUrl ? ' +
                                       "window.valquen.songUrl('sounds/sound_2.ogg') : null");

@@ -679,16 +679,21 @@ const ValquenPage = (() => {
       loop();
     }
     markReady();
-    if ('serviceWorker' in navigator && !params.has('nosw')) {
-      // A new version found as this page loads takes over at once (its
-      // worker claims the page): the page loads again into it, unless it is
-      // already in use; then the next load has it.
-      const updating = !!navigator.serviceWorker.controller;
-      navigator.serviceWorker.addEventListener('controllerchange', () => {
-        if (updating && !touched && !ended) location.reload();
-      });
+    if (withWorker) {
       navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch(() => {});
     }
+  }
+
+  // A new version found as this page loads takes over at once (its worker
+  // claims the page): the page loads again into it, unless it is already in
+  // use; then the next load has it. Listened for from the start, as the
+  // browser looks for the new version while the page loads.
+  const withWorker = 'serviceWorker' in navigator && !params.has('nosw');
+  if (withWorker) {
+    const updating = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (updating && !touched && !ended) location.reload();
+    });
   }
 
   return {run};
