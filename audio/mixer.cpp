@@ -11,9 +11,12 @@ constexpr int kScratchFrames = 1024;
 // The decoder thread serves each voice this many slots a pass, so that a
 // voice waiting for a seek on slow storage is not behind another's long run.
 constexpr int kSlotsPerPass = 2;
-// How long the decoder thread sleeps when no voice needs anything: a small
-// part of what a feed holds.
-constexpr auto kDecoderIdle = std::chrono::milliseconds(2);
+// How long the decoder thread sleeps when no voice needs anything: from a
+// small part of a device's period, doubling while nothing needs it, to a
+// small part of what a feed holds (0.37 s). Starts, seeks and resumes wake
+// it at once; with no voice it sleeps until a start.
+constexpr auto kDecoderFirstIdle = std::chrono::milliseconds(2);
+constexpr auto kDecoderLongestIdle = std::chrono::milliseconds(16);
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 }  // namespace
 
@@ -60,10 +63,19 @@ Mixer::~Mixer() {
   decoder_.join();
 }
 
+void Mixer::wake_decoder() {
+  {
+    std::lock_guard lock(decode_mu_);
+    wake_asked_ = true;
+  }
+  decode_wake_.notify_one();
+}
+
 // The decoder thread: restarts (seeks) first, then every voice a little
 // further ahead, reading and decoding without any lock.
 void Mixer::decode_ahead() {
   std::vector<Voice*> voices;
+  auto idle = kDecoderFirstIdle;
   for (;;) {
     {
       std::lock_guard lock(decode_mu_);
@@ -77,10 +89,20 @@ void Mixer::decode_ahead() {
       if (v->feed()->restart_pending()) worked |= v->feed()->produce(kSlotsPerPass);
     }
     for (Voice* v : voices) worked |= v->feed()->produce(kSlotsPerPass);
-    if (!worked) {
-      std::unique_lock lock(decode_mu_);
-      decode_wake_.wait_for(lock, kDecoderIdle, [this] { return quit_ || !leaving_.empty(); });
+    if (worked) {
+      idle = kDecoderFirstIdle;
+      continue;
     }
+    std::unique_lock lock(decode_mu_);
+    const auto woken = [this] { return quit_ || !leaving_.empty() || wake_asked_; };
+    if (decoding_.empty()) {
+      decode_wake_.wait(lock, [&] { return woken() || !decoding_.empty(); });
+    } else {
+      decode_wake_.wait_for(lock, idle, woken);
+      idle = std::min(2 * idle, kDecoderLongestIdle);
+    }
+    if (wake_asked_) idle = kDecoderFirstIdle;
+    wake_asked_ = false;
   }
 }
 
@@ -149,7 +171,7 @@ PlaybackHandle Mixer::start(SoundId sound, int priority, bool loop) {
     }
     voices_.push_back(std::move(voice));
   }
-  if (keep_ahead) decode_wake_.notify_one();
+  if (keep_ahead) wake_decoder();
   return handle;
 }
 
@@ -212,7 +234,7 @@ void Mixer::resume(AudioRef ref) {
 void Mixer::decode_ahead_from(Voice& v, std::int64_t frame) {
   if (!decoder_.joinable() || !v.feed()) return;
   v.feed()->request(frame < v.params().frames ? frame : 0);  // a loop's end wraps
-  decode_wake_.notify_one();
+  wake_decoder();
 }
 
 bool Mixer::is_playing(AudioRef ref) const {

@@ -89,6 +89,7 @@ class Mixer : public AudioService {
   void flush_logs();
   void decode_ahead();
   void decode_ahead_from(Voice& v, std::int64_t frame);
+  void wake_decoder();
   std::int64_t to_frames(SoundId sound, double seconds) const;
   double clamp_seconds(SoundId sound, double seconds) const;
   double to_seconds(SoundId sound, std::int64_t frames) const;
@@ -118,6 +119,7 @@ class Mixer : public AudioService {
   std::vector<Voice*> decoding_;  // under decode_mu_
   std::vector<Voice*> leaving_;   // under decode_mu_: finished, to drop from decoding_
   bool quit_ = false;             // under decode_mu_
+  bool wake_asked_ = false;       // under decode_mu_: work came (a start, a seek)
   std::thread decoder_;
 };
 
