@@ -525,12 +525,13 @@ const ValquenPage = (() => {
       if (!ended) M._vq_network_back();
     });
     document.addEventListener('visibilitychange', () => {
-      if (!audio || ended) return;
+      if (ended) return;
       if (document.visibilityState === 'hidden') {
-        audio.context.suspend().catch(() => {});
+        if (audio) audio.context.suspend().catch(() => {});
       } else {
         startAudio();
         if (wantAwake) keepScreenAwake(true);
+        wake();
       }
     });
   }
@@ -569,6 +570,9 @@ const ValquenPage = (() => {
 
   function loop() {
     if (ended) return;
+    // A hidden page runs no frames, as an app in the background: a song
+    // holds its place until the page is shown again (and ticks then).
+    if (document.visibilityState === 'hidden' && !stepped) return;
     const now = performance.now();
     const delay = M._vq_tick(now / 1000);
     if (delay < 0) return sayGoodbye();
