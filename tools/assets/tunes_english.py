@@ -19,24 +19,26 @@ ENGLISH = [
       lyrics='Twinkle, twinkle, little star, how I wonder what you are! Up above the world so high, like a diamond in the sky.'),
     T('Mary Had a Little Lamb', '4/4', 100, 'C', """
 "C"E2 D2 C2 D2 | E2 E2 E4 | "G7"D2 D2 D4 | "C"E2 G2 G4 | E2 D2 C2 D2 | E2 E2 E2 E2 | "G7"D2 D2 E2 D2 | "C"C8 |""",
-      source=("ABC in an app's song table that opens '// Built-in songbook: public-domain melodies with chord "
-              "symbols and lyrics, written in ABC notation.' (index file 75714515474; repository not named); "
-              "the same notes and rhythm in src/songs/mary-had-a-little-lamb.abc of a plan document (index file "
-              "73920939096), in a song table citing loc.gov item 2016766456 (index file 53915204888) and, in D, "
-              "in a beginners' ABC table (index file 70579129533)"),
+      source=("ABC in src/songs/mary-had-a-little-lamb.abc of a plan document (index file 73920939096); the same "
+              "notes and rhythm in a song table citing loc.gov item 2016766456 (index file 53915204888) and, in D, "
+              "in a beginners' ABC table (index file 70579129533); the same pitches in the Haskore example module "
+              "MaryLamb (index file 12180036783), which leaves out the note on 'its'"),
       credit='Traditional (words Sarah Josepha Hale, 1830; tune as set by Lowell Mason, d. 1872)', character='play', verified='twice',
       lyrics='Mary had a little lamb, little lamb, little lamb, Mary had a little lamb, its fleece was white as snow.'),
     # As sung: "Old Mac-Don-ald" and "on that farm he" end on the fifth below
-    # (sol sol sol re), as the guitar tab in ljmerza/kids-songs
-    # src/songs/oldmacdonald.ts has it (A A A E | F# F# E | C# C# B B | A); the
-    # Golden Book's ABC repeats the tonic there. The rest as in the Golden Book,
-    # with which the tab agrees.
+    # (sol sol sol re), as the example song old_macdonald_had_a_farm.midica of
+    # the MidicaPL music language (truj/midica, Jan Trukenmueller, MPL 2.0) has
+    # it (in G: g g g d | e e d | b b a a | g; its first 24 notes are these, 24
+    # of 24); the Golden Book's ABC repeats the tonic there (22 of 24). The rest
+    # as in the Golden Book, with "with a" on mi re where the example has two
+    # low sols.
     T('Old MacDonald Had a Farm', '2/4', 112, 'G', """
 "G"G G G D | "C"E E "G"D2 | B B "D7"A A | "G"G3 D | "G"G G G D | "C"E E "G"D2 | B B "D7"A A | "G"G3 B/ A/ |
 "G"G G G G/ G/ | G G G2 | G/ G/ G G/ G/ G | G/ G/ G/ G/ G G | "G"G G G G | "C"E E "G"D2 | B B "D7"A A | "G"G4 |""",
       source=('"The Golden Book of Favorite Songs" (1923), MacDonald\'s Farm, ABC transcription by John Chambers: '
               'http://roaringjelly.org/~jc/music/book/GoldenBookOfFavoriteSongs/1266_MacDonalds_Farm.abc; '
-              '"-ald" and "he" as sung, from ljmerza/kids-songs src/songs/oldmacdonald.ts (guitar tab)'),
+              '"-ald" and "he" as sung, from truj/midica examples/old_macdonald_had_a_farm.midica '
+              '(MidicaPL example song, Jan Trukenmueller)'),
       credit='Traditional', character='play', verified='twice',
       lyrics='Old MacDonald had a farm, ee-i, ee-i-o, and on this farm he had a duck, ee-i, ee-i-o, with a quack, quack here and a quack, quack there, here a quack, there a quack, everywhere a quack, quack, Old MacDonald had a farm, ee-i, ee-i-o.'),
     # "My fair lady" as sung today: bars 1-6 as in Singing Games p. 14, whose
@@ -127,33 +129,35 @@ ENGLISH = [
       lyrics='Hickory dickory dock, the mouse ran up the clock. The clock struck one, the mouse ran down, hickory dickory dock.'),
     # The verse as sung: "snow, in a" has two notes on "in a", "o'er the fields
     # we go" holds "go" and "laughing all the way" starts on the upper tonic
-    # (no F#5): tisoft/Kinderlieder-XMLVM src/ly/jingle-bells-jinglebells.ly (in
-    # G: d b a g | d4. d16 d | ... | d' d c a | b2 |, the words under the notes)
-    # and the pitch list of Amirhossein-Rajabpour/Microprocessor-Lab
+    # (no F#5): the Musikpiraten songbook Musikpiraten/public-domain-season-songs
+    # jingle-bells.ly (in G: d b a g | d4. d16 d | ... | d' d c a | b2 |, the
+    # words under the notes, verse and chorus; all its notes are these) and the
+    # pitch list of Amirhossein-Rajabpour/Microprocessor-Lab
     # S9/part1-4/jingleBells.h ("laugh-ing all the way" A5 A5 G5 E5 F#5, in D)
     # agree; "Bells on bob-tail ring" holds "ring". The chorus is the same in the
-    # LilyPond file and in John Chambers' ABC.
+    # songbook and in John Chambers' ABC.
     T('Jingle Bells', '2/4', 120, 'A', """
 "A"E c B A | E3 E/ E/ | E c B A | "D"F4 | "Bm"F d c B | "E7"G4 | e e d B | "A"c4 |
 "A"E c B A | E4 | E c B A | "D"F3 F | "Bm"F d c B | "A"e e e e | "E7"f e d B | "A"A2 z2 |
 "A"c c c2 | c c c2 | c e A3/2 B/ | "A7"c4 | "D"d d d3/2 d/ | "A"d c c c/ c/ | "B7"c B B c | "E7"B2 e2 |
 "A"c c c2 | c c c2 | c e A3/2 B/ | "A7"c4 | "D"d d d3/2 d/ | "A"d c c c/ c/ | "E7"e e d B | "A"A4 |""",
-      source=('tisoft/Kinderlieder-XMLVM src/ly/jingle-bells-jinglebells.ly (LilyPond with the words under the '
-              'notes: verse and chorus); the verse\'s pitches also in Amirhossein-Rajabpour/Microprocessor-Lab '
+      source=('Musikpiraten/public-domain-season-songs jingle-bells.ly (public-domain songbook, LilyPond with the '
+              'words under the notes: verse and chorus); the verse\'s pitches also in Amirhossein-Rajabpour/Microprocessor-Lab '
               'S9/part1-4/jingleBells.h, the chorus as in the ABC "Jingle Bells [A]" by John Chambers'),
       credit='James Lord Pierpont (1822-1893), 1857', character='play', verified='twice',
       lyrics='Dashing through the snow in a one-horse open sleigh, o\'er the fields we go, laughing all the way; bells on bob-tail ring, making spirits bright, what fun it is to ride and sing a sleighing song tonight! Jingle bells, jingle bells, jingle all the way! Oh what fun it is to ride in a one-horse open sleigh!'),
     # The three-note tune children learn (mi re do), not the 1733 street cry with
-    # its falling octave: ljmerza/kids-songs src/songs/hotcrossbuns.ts (guitar
-    # tab, 4/4: A G F, A G F, F F F F G G G G, A G F; crotchet, crotchet, minim)
-    # and gatech-csl/jes demos/hotCrossBuns.py (B4 A4 G4 twice, G4 x4, A4 x4,
-    # B4 A4 G4) agree in every pitch; the rhythm is the tab's. The second verse
-    # ("If you have no daughters") is sung to the same four bars.
+    # its falling octave: the first piano lesson at https://www.siivers.com/post/hot-cross-buns
+    # (E D C twice, four Cs, four Ds, E D C; E and D crotchets, C a minim held
+    # for its second beat) and gatech-csl/jes demos/hotCrossBuns.py (B4 A4 G4
+    # twice, G4 x4, A4 x4, B4 A4 G4) agree in every pitch; the rhythm is the
+    # lesson's (the Java demo rests after "buns" instead of holding it). The
+    # second verse ("If you have no daughters") is sung to the same four bars.
     T('Hot Cross Buns', '4/4', 100, 'G', """
 "G"B2 A2 G4 | B2 A2 G4 | "G"G G G G "D7"A A A A | "G"B2 A2 G4 |
 "G"B2 A2 G4 | B2 A2 G4 | "G"G G G G "D7"A A A A | "G"B2 A2 G4 |""",
-      source=('ljmerza/kids-songs src/songs/hotcrossbuns.ts (the three-note tune, rhythm); the same pitches in '
-              'gatech-csl/jes demos/hotCrossBuns.py'),
+      source=('https://www.siivers.com/post/hot-cross-buns (piano lesson: the three-note tune, notes and rhythm); '
+              'the same pitches in gatech-csl/jes demos/hotCrossBuns.py'),
       credit='Traditional (nursery song; the street cry is of 1733)', character='play', verified='twice',
       lyrics='Hot cross buns! Hot cross buns! One a penny, two a penny, hot cross buns! If you have no daughters, give them to your sons. One a penny, two a penny, hot cross buns!'),
     # Checked against the Haskell songbook module MC.Songbook.FrereJacques
@@ -325,17 +329,21 @@ C | "F"F2 F F2 G | A3 A2 A | "C7"G2 F G2 A | "F"F6 | "F"A3 A2 B | "Bb"c3 c3 | "C
       source='https://en.wikipedia.org/wiki/Hey_Diddle_Diddle (score: the tune first printed by J. W. Elliott, National Nursery Rhymes and Nursery Songs, 1870)',
       credit='Traditional (tune J. W. Elliott, 1870)', character='play', verified='once',
       lyrics='Hey diddle diddle, the cat and the fiddle, the cow jumped over the moon; the little dog laughed to see such sport, and the dish ran away with the spoon.'),
-    # Reichardt's tune as both LilyPond files give it, but for two notes where
-    # they part: the pickup to the second line is the fifth below (C, as in the
-    # Kinderlieder file; the Ebersberger file repeats the tonic) and the last
-    # line starts on the third (A: "Schlaf, Kind-lein, schlaf" as at the start;
-    # the Ebersberger file has the fourth). Long notes held as in the
-    # Kinderlieder file.
+    # Reichardt's tune as it is sung, from the LilyPond score Michael Nausch made
+    # for the Ebersberger Liedersammlung (pterodactylus42/scores
+    # schlaf_kindlein_schlaf.ly, in F: a4 g8 g | f4 r8 c | a8 a g g | f4 r8 f |
+    # bes bes g g | c c a a | bes bes g g | c c a4 | bes4 g8 g | f4 r4): the
+    # pickup to the second line is the tonic and the last line starts on the
+    # fourth. The score of the Wikipedia article (en.wikipedia.org/wiki/
+    # Schlaf,_Kindlein,_schlaf) has the same last line and the same second half,
+    # but "der Vater hut't die Schaf" a third higher (f a | c c bes bes | a), an
+    # older reading: 17 of the first 24 notes agree, so the tune rests on the
+    # one score. Long notes held through the score's rests.
     T('Sleep, Baby, Sleep', '2/4', 90, 'F', """
-"F"A2 "C7"G G | "F"F3 C | "F"A A "C7"G G | "F"F3 C | "Bb"B B "C"G G | "F"c c A A | "Bb"B B "C"G G | "F"c c A2 | "F"A2 "C7"G G | "F"F3 z |""",
-      source=('tisoft/Kinderlieder-XMLVM "41 - Kinder wollen singen - Schlaf Kindlein schlaf.ly" (LilyPond by '
-              'Michael Beck, melody after Reichardt, 1781); pterodactylus42/scores schlaf_kindlein_schlaf.ly (LilyPond '
-              'for the Ebersberger Liedersammlung), which agrees but for two notes'),
-      credit='Traditional (German lullaby; tune as given by J. F. Reichardt, 1751-1814)', character='lullaby', verified='twice',
+"F"A2 "C7"G G | "F"F3 C | "F"A A "C7"G G | "F"F3 F | "Bb"B B "C"G G | "F"c c A A | "Bb"B B "C"G G | "F"c c A2 | "C7"B2 G G | "F"F3 z |""",
+      source=('pterodactylus42/scores schlaf_kindlein_schlaf.ly (LilyPond by Michael Nausch for the Ebersberger '
+              'Liedersammlung, melody after Reichardt); the score of https://en.wikipedia.org/wiki/Schlaf,_Kindlein,_schlaf '
+              'agrees but for the second line (17 of 24)'),
+      credit='Traditional (German lullaby; tune as given by J. F. Reichardt, 1751-1814)', character='lullaby', verified='once',
       lyrics="Sleep, baby, sleep, thy father guards the sheep; thy mother shakes the dreamland tree, down falls a little dream on thee: sleep, baby, sleep."),
 ]
