@@ -37,14 +37,14 @@ NOTANGKA = ("the NOTANGKA table of a rhythm-game generator in the public code in
 # traditional song, Tudung Periuk, replaces Ampar-Ampar Pisang.
 #
 # Pitch lists without rhythm: sonnylazuardi/inklusik-bluemix
-# public/js/services.js (a 2015 angklung/kolintang app) lists the notes, one
-# step each, of Gundul-Gundul Pacul, Suwe Ora Jamu, Apuse, Anak Kambing Saya,
-# Buka Pintu, Burung Kakatua, Ilir-Ilir, Kicir-Kicir, Manuk Dadali and
-# Surilang, folded into one octave plus a high do and with their syllables
-# often one off. It is taken only where another source agrees with it and
-# gives the rhythm (Burung Kakatua, Anak Kambing Saya, Apuse); Ilir-Ilir,
-# Kicir-Kicir and Buka Pintu would need the rhythm and octaves supplied from
-# memory, so they are not used.
+# public/js/services.js (2015) lists the notes, one step each, of
+# Gundul-Gundul Pacul, Suwe Ora Jamu, Apuse, Anak Kambing Saya, Buka Pintu,
+# Burung Kakatua, Ilir-Ilir, Kicir-Kicir, Manuk Dadali and Surilang, folded
+# into one octave plus a high do and with their syllables often one off. It
+# is the song list of an instrument-playing program, so it no longer counts
+# as a transcription: Anak Kambing Saya, Kicir-Kicir and Apuse rest on the
+# other sources named at each; Burung Kakatua's refrain still has no other
+# source.
 #
 # Data files that are used only where two of them agree note for note, one
 # of them giving the rhythm (none of them is a published songbook, and each
@@ -111,11 +111,10 @@ INDONESIAN_1_20 = [
     # 480 ticks a crotchet, 130 bpm), read note for note: pickup 5 |
     # 3 . 5 3 5 6 5 | 5 - - 5 | 6 5 6 7 . 6 | 5 - - 5 | (again) | 5 - - 3 2 |
     # 1 1 5, 1 5, 1 2 | 3 3 3 5 3 | 2 1 2 3 . 2 | 1 - - 3 2 | (again) | 1 - - |,
-    # do = C. Second source: a Malay gamelan app's not angka (public code
-    # index file 12030826372) has the Malaysian version, which agrees in
-    # outline (5 3 5 ... 5, 5 6 5 6 1' 6 5, a second half falling to
-    # 3 2 1 2 3 2 1) but not note for note, so the tune rests on the MIDI file
-    # alone. Where that collection and a published score both have a song it
+    # do = C. The one other transcription found has the Malaysian version,
+    # which agrees in outline (5 3 5 ... 5, 5 6 5 6 1' 6 5, a second half
+    # falling to 3 2 1 2 3 2 1) but not note for note and is not used: the
+    # tune rests on the MIDI file alone. Where that collection and a published score both have a song it
     # follows the score (its Bungong Jeumpa, in A minor, matches the Serumpun
     # Nada medley in most bars; it splits a few long notes and repeats one
     # phrase ending where the medley varies it).
@@ -301,17 +300,16 @@ INDONESIAN_1_20 = [
     # index file 77376403303, repository not named): | 1 1 1 1 1 . 7, |
     # 6, 1 7, 6, 5, . 5, | 2 2 2 2 2 1 2 | 3 4 3 2 1 . | (twice), refrain
     # | 4 4 4 4 4 6 6 | 3 3 3 3 3 5 5 | 2 2 2 2 2 1 2 | 3 4 3 2 1 . | (twice);
-    # the same pitches in sonnylazuardi/inklusik-bluemix public/js/services.js
-    # (2015; its first line has one 2 more and its second one 2 fewer) and in
-    # the NOTANGKA table of a rhythm-game generator (index file 55109287466;
-    # its last refrain line differs). Rhythm from the first. Do = F, chords
+    # the same pitches in the NOTANGKA table of a rhythm-game generator (index
+    # file 55109287466; its last refrain line differs). Rhythm from the
+    # first. Do = F, chords
     # ours.
     T("Anak Kambing Saya", "4/4", 112, "F", """
 "F"F F F F F3 E | "C7"D F E D C3 C | "C7"G G G G G2 F G | "F"A B A G F4 |
 "F"F F F F F3 E | "C7"D F E D C3 C | "C7"G G G G G2 F G | "F"A B A G F4 |
 "Bb"B B B B B d d2 | "F"A A A A A c c2 | "C7"G G G G G2 F G | "F"A B A G F4 |
 "Bb"B B B B B d d2 | "F"A A A A A c c2 | "C7"G G G G G2 F G | "F"A B A G F4 |""",
-      source=ARDUINO + "; sonnylazuardi/inklusik-bluemix public/js/services.js; " + NOTANGKA,
+      source=ARDUINO + "; " + NOTANGKA,
       credit="Traditional (Nusa Tenggara Timur)", character="play", verified="twice",
       lyrics="Mana dimana anak kambing saya, anak kambing tuan ada di pohon waru; mana dimana "
              "jantung hati saya, jantung hati tuan ada di kampung baru. Caca marica he hei, "
@@ -354,8 +352,8 @@ INDONESIAN_1_20 = [
     # artist from Kulon Progo, in the 1970s (E-book Lagu-Lagu Daerah DIY on
     # fliphtml5.com, bobo.grid.id for the kelas 5 tema 9 school lesson,
     # popmama.com, mencontek.com); no page gives it as traditional. Not
-    # cleared, to be replaced by a verifiable traditional song. Melody: the
-    # inklusik app's pitch list only; unverified.
+    # cleared, to be replaced by a verifiable traditional song. Melody: one
+    # pitch list without rhythm only; unverified.
     # Rambadia (Batak, Tapanuli): a song of meeting ("marga dia ..."); "tidak
     # diketahui secara pasti siapa pencipta aslinya" (archipelagoid.com);
     # printed without a composer in the songbooks detik.com quotes ("Lagu
@@ -393,24 +391,18 @@ INDONESIAN_1_20 = [
     # note, do = D: pickup 3 3 5 | 3 . 2 2 2 4 3 | 2 . . . 3 3 5 |
     # 3 1 1 1 . 1 1 2 6, | 1 . . . 6, 6, 1 2 | 3 1 1 1 . 5, 5, 1 2 |
     # 6, . . . 6, 6, 1 2 | 3 1 1 1 . 5, 5, b7, 6, | 5, (one verse, 8 bars;
-    # the second and later verses are new words to the same tune). Second
-    # source: the inklusik app's pitch list (sonnylazuardi/inklusik-bluemix
-    # public/js/services.js, "Kicir-Kicir"), which agrees with the MIDI file in
-    # the first, third and fourth lines (3 3 5 3 2 2 2 4 3 2; 6 6 1 2 3 1 1 1
-    # 5 5 1 2 6; 6 6 1 2 3 1 1 1 5 5 7 6 5) and differs in the second, where it
-    # has 3 3 3 5 6 5 3 3 1 1 1 6 1 for the MIDI file's 3 3 5 3 1 1 1 1 1 2 6, 1.
-    # The MIDI file is taken there: it gives the rhythm, and its twelve notes
-    # carry the line's twelve syllables ("la-gu la-ma ya tu-an da-ri
-    # Ja-kar-ta") one a note. The pitch list writes 7 without accidentals; the
-    # MIDI file's flat seventh (C natural in D) is kept. Chords ours.
+    # the second and later verses are new words to the same tune). The tune
+    # rests on the MIDI file alone (see sound_1 on that collection); its twelve
+    # notes in the second line carry the line's twelve syllables ("la-gu la-ma
+    # ya tu-an da-ri Ja-kar-ta") one a note, and its flat seventh (C natural
+    # in D) is kept. Chords ours.
     T("Kicir-Kicir", "4/4", 100, "D", """
 "D"^F ^F A |
 "D"^F3 "A7"E E E G ^F | E5 ^F ^F A | "D"^F3/2 D/2 D D2 D/2 D/2 "A7"E B, | "D"D5 B,/2 B,/2 D E |
 "D"^F3/2 D/2 D D2 A,/2 A,/2 D E | "Bm"B,5 B,/2 B,/2 D E | "D"^F3/2 D/2 D D2 "G"A,/2 A,/2 =C B, | "D"A,5 |""",
       source="WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Kicir Kicir - Jakarta.csv "
-             "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com); "
-             "sonnylazuardi/inklusik-bluemix public/js/services.js (three of four lines agree)",
-      credit="Traditional (Betawi)", character="dance", verified="twice",
+             "(MIDI from a 2017 lagu daerah collection, midialdo.blogspot.com)",
+      credit="Traditional (Betawi)", character="dance", verified="once",
       lyrics="Kicir-kicir ini lagunya, lagu lama ya tuan dari Jakarta; saya menyanyi ya tuan "
              "memang sengaja, untuk menghibur menghibur hati nan duka."),
 
@@ -454,31 +446,26 @@ INDONESIAN_1_20 = [
     # sound_14: Apuse (Papua, Biak). Credit: composer unknown (liputan6.com
     # 2019; mlipir.net, which names Tantan Yulianto as the maker of the staff
     # notation); utakatikotak.com names Guruh Sukarno Putra (born 1953;
-    # unsupported). Traditional. Melody: the verse's pitches agree in
-    # sonnylazuardi/inklusik-bluemix public/js/services.js (2015) and the
-    # NOTANGKA table of a rhythm-game generator in the public code index
-    # (index file 55109287466): 5, 1 3 2 3 2 1 / 5, 1 3 3 2 3 4 2 /
-    # 5, 1 2 4 5 4 3 2 3 2 1. The rhythm is that of a gamolan player's song
-    # table (a C++ file in the index that opens "20 LAGU BAWAAN (PROGMEM)";
-    # index file 77376403303), which writes the same verse a fifth higher
-    # with one note other ("len" on 7, the others' 1, which is taken):
-    # | 2 5 7 . | 6 7 6 5 . | 2 5 7 . | 7 6 7 1' 6 . | 2 4/ 6 . | 1' 2' 1' 7 . |
-    # 6 7 6 5 . | read from do = G. The refrain ("Arafabye aswarakwar") is in
-    # the first source as 5 1 4 3 - - - - 5 7 2 1 - - - - twice, one step a
-    # beat; the MIDI file in WiraDKP/RNN_MIDI_Composer dataset/"[cleaned]
-    # Apuse - Papua.csv" (the 2017 lagu daerah MIDI collection,
-    # midialdo.blogspot.com; 480 ticks a crotchet) has the same pitches,
-    # 5, 1 4 3 and 5, 7, 2 1 twice, in crotchets with the last note held four
-    # beats and a crotchet rest, which is the rhythm taken here (5 and 7 below
-    # do like the verse's 5); its verse agrees with the pitches above. Do = F,
-    # chords ours.
+    # unsupported). Traditional. Melody: the verse's pitches in the NOTANGKA
+    # table of a rhythm-game generator in the public code index (index file
+    # 55109287466): 5, 1 3 2 3 2 1 / 5, 1 3 3 2 3 4 2 / 5, 1 2 4 5 4 3 2 3 2 1;
+    # the MIDI file in WiraDKP/RNN_MIDI_Composer dataset/"[cleaned] Apuse -
+    # Papua.csv" (the 2017 lagu daerah MIDI collection, midialdo.blogspot.com;
+    # 480 ticks a crotchet) has the same verse. The rhythm is that of a gamolan
+    # player's song table (a C++ file in the index that opens "20 LAGU BAWAAN
+    # (PROGMEM)"; index file 77376403303), which writes the same verse a fifth
+    # higher with one note other ("len" on 7, the other two's 1, which is
+    # taken): | 2 5 7 . | 6 7 6 5 . | 2 5 7 . | 7 6 7 1' 6 . | 2 4/ 6 . |
+    # 1' 2' 1' 7 . | 6 7 6 5 . | read from do = G. The refrain ("Arafabye
+    # aswarakwar") as the MIDI file has it: 5, 1 4 3 and 5, 7, 2 1 twice, in
+    # crotchets with the last note held four beats and a crotchet rest (5 and
+    # 7 below do like the verse's 5). Do = F, chords ours.
     T("Apuse", "4/4", 96, "F", """
 "F"C2 F2 A4 | "C7"G A G2 "F"F4 | "F"C2 F2 A4 | "C7"A G A B G4 |
 "C7"C2 F2 G4 | "Bb"B2 c B "F"A4 | "C7"G A G2 "F"F4 |
 "Bb"C2 F2 B2 A2- | "F"A6 z2 | "C7"C2 E2 G2 F2- | "F"F6 z2 |
 "Bb"C2 F2 B2 A2- | "F"A6 z2 | "C7"C2 E2 G2 F2- | "F"F6 z2 |""",
-      source="sonnylazuardi/inklusik-bluemix public/js/services.js; " + NOTANGKA + "; " + ARDUINO
-             + "; WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Apuse - Papua.csv (refrain)",
+      source=NOTANGKA + "; WiraDKP/RNN_MIDI_Composer dataset/[cleaned] Apuse - Papua.csv; " + ARDUINO + " (verse rhythm)",
       credit="Traditional (Papua)", character="gentle", verified="twice",
       lyrics="Apuse kokon dao, yarabe soren doreri, wuf lenso bani nema baki pase; arafabye "
              "aswarakwar, arafabye aswarakwar.",
