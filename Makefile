@@ -172,9 +172,12 @@ web: deps deps-web
 	platform/web/make_site.sh $(WEB_BUILD)/site $(BUILD)/tools/sound-index \
 	  $(BUILD)/assets/fonts/font0.ttf $(BUILD)/tools/valquen-sim
 
-# HOST=0.0.0.0 lets a phone on the same network open it.
+# HOST=0.0.0.0 lets a phone on the same network open it. serve.py's exit
+# status 1 follows its own one-line reason (a port taken, no site): that line
+# is the whole story, so make adds no Error line of its own to it.
 serve: web
-	python3 platform/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
+	@status=0; python3 platform/web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT) || status=$$?; \
+	if [ $$status = 1 ]; then exit 0; fi; exit $$status
 
 # The page in headless Chromium on two emulated phones, against valquen-sim.
 test-web: build web

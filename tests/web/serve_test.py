@@ -186,7 +186,8 @@ class TakenPortTest(unittest.TestCase):
             port = taken.getsockname()[1]
             run = subprocess.run([sys.executable, SERVE, site, "--port", str(port)],
                                  capture_output=True, text=True, timeout=20)
-        self.assertNotEqual(run.returncode, 0)
+        # 1, the status `make serve` ends quietly on: the line below says why.
+        self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stdout, "")
         lines = run.stderr.strip().split("\n")
         self.assertEqual(len(lines), 1, run.stderr)
