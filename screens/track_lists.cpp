@@ -20,11 +20,11 @@ constexpr std::array<double, 15> kEnglishRowsFromTrack = {46,  78,  111, 144, 17
 constexpr double kPictureDepth = 200;
 constexpr Rgb kEntryText{60, 40, 90};
 // Inside an entry's pill: the song's picture at its left end, square, then the
-// number, then the title up to the pill's right end.
+// number, then the title up to where the pill's round right end begins (a
+// title running on into the curve reads as touching the border).
 constexpr double kPictureInset = 1;
 constexpr double kNumberGap = 4;
 constexpr double kTitleGap = 24;
-constexpr double kTitleEndGap = 8;
 
 void create_entries(Scene& scene, const ScreenKinds& kinds, Collection collection,
                     const std::function<EntryPosition(int)>& position) {
@@ -48,7 +48,7 @@ void draw_entry(Scene& scene, const Instance& self, const Sprite* picture,
   d.set_valign(VAlign::middle);
   d.text(self.x + h + kNumberGap, middle, number);
   const double title_x = h + kTitleGap;
-  d.set_text_max_width(pill->width - title_x - kTitleEndGap);
+  d.set_text_max_width(pill->width - h / 2 - title_x);
   d.text(self.x + title_x, middle, title);
   d.set_text_max_width(0);
   d.set_colour({0, 0, 0});

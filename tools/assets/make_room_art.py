@@ -137,15 +137,23 @@ def flag_english():
             rect(26, 32, 68, 46, "none", 4, INK, 2.5) + path("M26 32 V100", "none", "#8D6E63", 4.5))
 
 
-def menu_button(face, name, edge, flag, label):
+MENU_BUTTON_WIDTH = 168
+
+
+def menu_label_size(face, labels):
+    """One size for the menu's labels, the largest at which the longest fits
+    its button: side by side, two sizes read as a mistake."""
+    return min(22, min((MENU_BUTTON_WIDTH - 12) / face.width(label, 1) for label in labels))
+
+
+def menu_button(face, name, edge, flag, label, size):
     """A disc in the collection's deep colour holding its flag on a white
     plate: the plate stands out of the disc, the disc out of the stage."""
-    w, h = 168, 200
+    w, h = MENU_BUTTON_WIDTH, 200
     disc = [circle(84, 90, 76, "#000000", None, opacity=0.15),
             circle(84, 86, 76, edge, None),
             rect(40, 38, 92, 96, "#FFFFFF", 16, None),
             group([flag], "translate(18 18) scale(1.1)")]
-    size = min(22, (w - 12) / face.width(label, 1))
     text = lettering(face, label, w / 2, 192, size, INK, "#FFFFFF", 7)
     write(name, svg(w, h, "".join(disc) + text))
     return w, h
@@ -322,8 +330,9 @@ def main():
     background_indonesian()
     write("o_main", house_icon(96))
     write("spr_home", house_icon(72))
-    menu_button(face, "o_indo", MENU_FACE["o_indo"], flag_indonesian(), "Lagu Indonesia")
-    menu_button(face, "o_english", MENU_FACE["o_english"], flag_english(), "English songs")
+    label_size = menu_label_size(face, ["Lagu Indonesia", "English songs"])
+    menu_button(face, "o_indo", MENU_FACE["o_indo"], flag_indonesian(), "Lagu Indonesia", label_size)
+    menu_button(face, "o_english", MENU_FACE["o_english"], flag_english(), "English songs", label_size)
     english_header(face)
     entry_pill("spr_entry_id", 224, 23, INDONESIAN)
     entry_pill("spr_entry_en", 232, 29, ENGLISH)
