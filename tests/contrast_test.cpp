@@ -31,6 +31,7 @@
 #include "platform/common/view_mapping.h"
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/sdl_drawing.h"
+#include "tests/png_picture.h"
 
 namespace vq {
 namespace {
@@ -118,25 +119,6 @@ double ratio(double a, double b) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-struct Picture {
-  SDL_Surface* surface = nullptr;
-  explicit Picture(const fs::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-  }
-  ~Picture() { SDL_FreeSurface(surface); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < surface->w && y < surface->h; }
-  Rgb at(int x, int y) const {
-    const Uint32 v = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    Rgb c;
-    SDL_GetRGB(v, surface->format, &c.r, &c.g, &c.b);
-    return c;
-  }
-};
-
 struct Drawn {
   std::string sprite;
   int frame;
@@ -169,7 +151,7 @@ Rgb rgb_of(int key) {
 }
 
 // Colours counted over a part of the box, given as fractions of it.
-void count(const Picture& p, double left, double top, double w, double h, double x0, double y0,
+void count(const PngPicture& p, double left, double top, double w, double h, double x0, double y0,
            double x1, double y1, std::map<int, int>& counts) {
   for (int y = static_cast<int>(std::ceil(top + y0 * h)); y < static_cast<int>(top + y1 * h); ++y) {
     for (int x = static_cast<int>(std::ceil(left + x0 * w)); x < static_cast<int>(left + x1 * w);
@@ -185,7 +167,7 @@ int commonest(const std::map<int, int>& counts) {
       ->first;
 }
 
-Measure measure(const Picture& p, double left, double top, double right, double bottom) {
+Measure measure(const PngPicture& p, double left, double top, double right, double bottom) {
   const double w = right - left, h = bottom - top;
   const double from = 0.5 - kRimSpan / 2, to = 0.5 + kRimSpan / 2;
   std::map<int, int> rim, inside;
@@ -245,7 +227,7 @@ TEST_F(ContrastTest, EveryIconStandsOutOfItsFaceAndEveryFaceOutOfTheScreen) {
                                 " --room " + screen.room + " --png " + out.string() + " " +
                                 script.string() + " > " + json.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Picture picture(out / "dump-0.png");
+    PngPicture picture(out / "dump-0.png");
     ASSERT_NE(picture.surface, nullptr) << IMG_GetError();
     const DisplayMetrics display = *parse_display_profile(screen.display);
     const ViewTransform view = room_view(display, banner_height_px(display));
@@ -292,7 +274,7 @@ TEST(ContrastMeasureTest, TellsAClearButtonFromAFadedOne) {
         fs::temp_directory_path() / ("vq_contrast_case_" + std::to_string(::getpid()) + ".bmp");
     ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);
     SDL_FreeSurface(s);
-    Picture p(file);
+    PngPicture p(file);
     fs::remove(file);
     ASSERT_NE(p.surface, nullptr);
     const Measure m = measure(p, 10, 10, 50, 50);

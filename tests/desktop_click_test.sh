@@ -4,6 +4,8 @@
 # closes it and checks it quit cleanly.
 #   desktop_click_test.sh PATH/TO/valquen PATH/TO/wm_close
 set -u
+name=desktop_click
+. "$(dirname "$0")/desktop_walk.sh"
 
 if [ "${1:-}" = "--inside-x" ]; then
   valquen=$2 wm_close=$3 log=$4
@@ -14,11 +16,6 @@ if [ "${1:-}" = "--inside-x" ]; then
   VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$valquen" --device short >"$log" 2>&1 &
   pid=$!
-  fail() {
-    echo "desktop_click: $1"
-    kill "$pid" 2>/dev/null
-    exit 1
-  }
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
   [ -n "$wid" ] || fail "no window appeared"
   # Press a few times until the app logs it: the first frames may still be
@@ -33,14 +30,7 @@ if [ "${1:-}" = "--inside-x" ]; then
   grep -q "input: release" "$log" || fail "the app saw no release"
   # Close it as a window manager's close button does.
   "$wm_close" "$wid" || fail "could not ask the window to close"
-  for tick in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the app did not quit"
-  wait "$pid"
-  status=$?
-  [ "$status" -eq 0 ] || fail "the app exited with $status"
+  ends_cleanly "the app did not quit"
   echo "desktop_click: ok"
   exit 0
 fi

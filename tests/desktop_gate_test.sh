@@ -70,14 +70,7 @@ if [ "${1:-}" = "--inside-x" ]; then
   tap_kind cover exit_game
   wait_for "gate: asked" 6
   for digit in $(answer); do tap_key "$digit"; done
-  for tick in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the answered door did not end the app"
-  wait "$pid"
-  status=$?
-  [ "$status" -eq 0 ] || fail "the app exited with $status"
+  ends_cleanly "the answered door did not end the app"
   echo "desktop_gate: ok"
   exit 0
 fi

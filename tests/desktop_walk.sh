@@ -1,6 +1,6 @@
 # Helpers for the window tests that walk the real valquen window on a
 # virtual X server, sourced with valquen, valquen-sim, log and work set:
-# start the app, wait for what it logs, tap places and kinds.
+# start the app, wait for what it logs, tap places and kinds, see it end.
 #   . desktop_walk.sh
 
 # Starts valquen --device short with its input log; later taps need the window.
@@ -30,6 +30,19 @@ fail() {
 }
 
 count() { grep -c "$1" "$log"; }
+
+# Waits up to 10 s for the app to end by itself (failing with WHY if it
+# goes on), then checks that it exited 0.
+ends_cleanly() {
+  for tick in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1"
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the app exited with $status"
+}
 
 # Waits until the log holds `want` lines matching the pattern.
 wait_for() {

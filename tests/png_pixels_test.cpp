@@ -15,6 +15,7 @@
 #include "platform/common/view_mapping.h"
 #include "platform/sdl/sdl_drawing.h"
 #include "runtime/drawing_service.h"
+#include "tests/png_picture.h"
 
 namespace vq {
 namespace {
@@ -129,22 +130,6 @@ class PngTest : public ::testing::Test {
   fs::path dir_;
 };
 
-struct Image {
-  SDL_Surface* surface = nullptr;
-  explicit Image(const fs::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-  }
-  ~Image() { SDL_FreeSurface(surface); }
-  Rgb at(int x, int y) const {
-    Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    Rgb c;
-    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
-    return c;
-  }
-};
-
 bool close_to(Rgb a, Rgb b) {
   return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
          std::abs(a.b - b.b) <= kTolerance;
@@ -183,7 +168,7 @@ TEST_F(PngTest, PixelsAreWhereTheScenarioDrewThem) {
     const std::string tag = "case" + std::to_string(index++);
     const auto out = render(c.shot, tag);
     ASSERT_TRUE(out) << "valquen-sim failed";
-    Image image(*out / "dump-0.png");
+    PngPicture image(*out / "dump-0.png");
     ASSERT_NE(image.surface, nullptr) << IMG_GetError();
     const DisplayMetrics display = *parse_display_profile(c.shot.display);
     int want_w = display.width_px, want_h = display.height_px;
@@ -196,7 +181,7 @@ TEST_F(PngTest, PixelsAreWhereTheScenarioDrewThem) {
     for (int dy = -kReach; dy <= kReach && !found; ++dy) {
       for (int dx = -kReach; dx <= kReach && !found; ++dx) {
         const int px = static_cast<int>(p.x) + dx, py = static_cast<int>(p.y) + dy;
-        if (px < 0 || py < 0 || px >= image.surface->w || py >= image.surface->h) continue;
+        if (!image.inside(px, py)) continue;
         seen = image.at(px, py);
         found = close_to(seen, c.want);
       }
