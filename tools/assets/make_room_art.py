@@ -28,9 +28,10 @@ from svgkit import (ENGLISH, INDONESIAN, INK, SPRITES, Face, circle, ellipse, gr
                     update_manifest, write)
 
 ROOM_W, ROOM_H = 480, 760
-# Backgrounds reach this far above and below the room: the tall display class
-# shows about 105 units more each way.
-BG_ABOVE, BG_BELOW = 120, 120
+# Backgrounds reach this far above and below the room: a 20:9 phone shows up
+# to about 120 units more above it and, the banner's strip always kept free
+# below it, about 187 more below (to the display's bottom, behind the banner).
+BG_ABOVE, BG_BELOW = 120, 200
 BG_H = ROOM_H + BG_ABOVE + BG_BELOW
 
 # A white house stands 6:1 on it; it stands 3.3:1 on the stage floor under
