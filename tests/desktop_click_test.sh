@@ -9,15 +9,7 @@ name=desktop_click
 
 if [ "${1:-}" = "--inside-x" ]; then
   valquen=$2 wm_close=$3 log=$4
-  # Under ASan, the X and D-Bus libraries SDL loads and unloads leave leaks
-  # nothing of ours can be blamed for; our own objects are leak-checked by
-  # sdl_tests and the valquen-sim runs.
-  if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
-  VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    "$valquen" --device short >"$log" 2>&1 &
-  pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
-  [ -n "$wid" ] || fail "no window appeared"
+  open_window
   # Press a few times until the app logs it: the first frames may still be
   # on their way when the window maps.
   seen=""

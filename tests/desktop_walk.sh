@@ -3,15 +3,23 @@
 # start the app, wait for what it logs, tap places and kinds, see it end.
 #   . desktop_walk.sh
 
-# Starts valquen --device short with its input log; later taps need the window.
-start_app() {
-  for room in cover room4 rm_mainind; do room_dump "$room"; done
+# Starts valquen --device short with its input log (pid) and finds its
+# window (wid). Under ASan, the X and D-Bus libraries SDL loads and unloads
+# leave leaks nothing of ours can be blamed for; our own objects are
+# leak-checked by sdl_tests and the valquen-sim runs.
+open_window() {
   if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
   VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$valquen" --device short >"$log" 2>&1 &
   pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
   [ -n "$wid" ] || fail "no window appeared"
+}
+
+# Opens the window and waits until it takes taps at room units.
+start_app() {
+  for room in cover room4 rm_mainind; do room_dump "$room"; done
+  open_window
   wait_for "input: room to window" 1
   view=$(grep "input: room to window" "$log" | tail -n 1 |
          sed 's/.*scale \([^ ]*\) offset \([^,]*\),\(.*\)$/\1 \2 \3/')
