@@ -410,7 +410,7 @@ void Mixer::flush_logs() {
     for (SoundId s : late) late_logged_[s] = 1;
   }
   for (SoundId s : late) {
-    bank_.log("audio: " + bank_.get(s)->file +
+    bank_.log("audio: " + bank_.file(s) +
               ": read too slowly from storage; silence played while it waited");
   }
 }

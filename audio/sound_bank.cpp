@@ -11,38 +11,53 @@ namespace {
 bool may_come_back(std::string_view problem) {
   return problem == "missing" || problem == "unreadable";
 }
+
+std::string asset_file(std::string_view name) {
+  return "sounds/" + std::string(name) + ".ogg";
+}
 }  // namespace
 
 SoundBank::SoundBank(ProblemReport log, const Decoder& decoder)
     : log_(std::move(log)), decoder_(&decoder) {}
 
-// Start-up reads only what finding each sound's format and length needs.
+// Start-up reads only what finding each sound's format and length needs:
+// with a sound index that lists them, one file for all the songs, and per
+// song its name and three numbers.
 SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::string>& names,
                           ProblemReport log, const Decoder& decoder) {
   SoundBank bank(std::move(log), decoder);
+  bank.assets_ = &assets;
   // Optional: without it (or when it cannot be read) the songs are probed.
   std::string problem;
   const std::optional<std::string> index_text = read_text_asset(assets, kSoundIndexPath, problem);
   if (!index_text && problem != "missing") {
     bank.log(std::string(kSoundIndexPath) + ": " + problem + "; the songs are read instead");
   }
-  const auto index = parse_sound_index(index_text ? *index_text : std::string(), names);
-  for (const std::string& name : names) {
-    std::string file = "sounds/" + name + ".ogg";
-    SourceOpener open = [&assets, file] { return assets.open(file); };
-    if (auto listed = index.find(name); listed != index.end()) {
-      bank.add_described(name, listed->second, std::move(open), file);
-    } else {
-      bank.add(name, std::move(open), file);
+  const std::vector<std::optional<StreamInfo>> listed =
+      describe_from_index(index_text ? *index_text : std::string_view(), names);
+  bank.sounds_.reserve(names.size());
+  bank.places_.reserve(names.size());
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (const std::optional<StreamInfo>& info = listed[k]) {
+      bank.push({names[k], info->rate, info->channels, info->frames}, {});
+      continue;
     }
+    const std::string file = asset_file(names[k]);
+    bank.add(
+        names[k], [&assets, file] { return assets.open(file); }, file);
   }
   return bank;
+}
+
+SoundId SoundBank::push(Sound sound, Place place) {
+  sounds_.push_back(std::move(sound));
+  places_.push_back(place);
+  return count() - 1;
 }
 
 SoundId SoundBank::add(std::string name, SourceOpener open, std::string file) {
   Sound s;
   s.name = std::move(name);
-  s.file = file.empty() ? s.name : std::move(file);
   OpenedAsset opened = open();
   std::string problem = std::move(opened.problem);
   if (opened.source) {
@@ -50,28 +65,22 @@ SoundId SoundBank::add(std::string name, SourceOpener open, std::string file) {
       s.rate = info->rate;
       s.channels = info->channels;
       s.frames = info->frames;
-      s.open = std::move(open);
     }
   }
   if (problem.empty() && s.frames == 0) problem = "no samples";
-  if (!problem.empty() && may_come_back(problem)) s.reopen = std::move(open);
-  sounds_.push_back(std::move(s));
-  const SoundId id = count() - 1;
+  if (file.empty()) file = s.name;
+  sources_.push_back({std::move(open), std::move(file)});
+  const SoundId id = push(std::move(s), {static_cast<int>(sources_.size()) - 1, false});
   if (!problem.empty()) mark_bad(id, problem);
   return id;
 }
 
 SoundId SoundBank::add_described(std::string name, const StreamInfo& info, SourceOpener open,
                                  std::string file) {
-  Sound s;
-  s.name = std::move(name);
-  s.file = file.empty() ? s.name : std::move(file);
-  s.rate = info.rate;
-  s.channels = info.channels;
-  s.frames = info.frames;
-  s.open = std::move(open);
-  sounds_.push_back(std::move(s));
-  return count() - 1;
+  if (file.empty()) file = name;
+  sources_.push_back({std::move(open), std::move(file)});
+  return push({std::move(name), info.rate, info.channels, info.frames},
+              {static_cast<int>(sources_.size()) - 1, false});
 }
 
 SoundId SoundBank::add(std::string name, std::optional<std::string> bytes, std::string file) {
@@ -87,10 +96,16 @@ SoundId SoundBank::add(std::string name, std::optional<std::string> bytes, std::
   return add(std::move(name), std::move(open), std::move(file));
 }
 
+OpenedAsset SoundBank::open_bytes(SoundId id) const {
+  const int source = places_[id].source;
+  if (source != kFromAssets) return sources_[source].open();
+  return assets_->open(asset_file(sounds_[id].name));
+}
+
 std::unique_ptr<SoundStream> SoundBank::open_stream(SoundId id) {
   const Sound* s = get(id);
   if (!s || !s->playable()) return nullptr;
-  OpenedAsset opened = s->open();
+  OpenedAsset opened = open_bytes(id);
   std::string problem = std::move(opened.problem);
   std::unique_ptr<SoundStream> stream;
   if (opened.source) stream = decoder_->open(std::move(opened.source), problem);
@@ -107,31 +122,29 @@ void SoundBank::mark_bad(SoundId id, std::string_view problem) {
   if (id < 0 || id >= count() || sounds_[id].bad) return;  // named once
   Sound& s = sounds_[id];
   s.bad = true;
-  if (s.open && may_come_back(problem)) s.reopen = std::move(s.open);
-  s.open = nullptr;
+  places_[id].may_come_back = may_come_back(problem);
   s.rate = s.channels = 0;
   s.frames = 0;
-  log("audio: " + s.file + ": " + std::string(problem) + "; it will play as silence");
+  log("audio: " + file(id) + ": " + std::string(problem) + "; it will play as silence");
 }
 
 bool SoundBank::try_again(SoundId id) {
-  if (id < 0 || id >= count() || !sounds_[id].bad || !sounds_[id].reopen) return false;
+  if (id < 0 || id >= count() || !sounds_[id].bad || !places_[id].may_come_back) return false;
   Sound& s = sounds_[id];
-  OpenedAsset opened = s.reopen();
+  OpenedAsset opened = open_bytes(id);
   if (!opened.source) return false;  // still not there
   std::string problem;
   const std::optional<StreamInfo> info = decoder_->probe(*opened.source, problem);
   if (!info || info->frames == 0) {  // back, but not playable: said once, not tried again
-    s.reopen = nullptr;
-    log("audio: " + s.file + ": " + (problem.empty() ? "no samples" : problem) +
+    places_[id].may_come_back = false;
+    log("audio: " + file(id) + ": " + (problem.empty() ? "no samples" : problem) +
         "; it will play as silence");
     return false;
   }
   s.rate = info->rate;
   s.channels = info->channels;
   s.frames = info->frames;
-  s.open = std::move(s.reopen);
-  s.reopen = nullptr;
+  places_[id].may_come_back = false;
   s.bad = false;
   return true;
 }
@@ -145,6 +158,12 @@ SoundId SoundBank::find(std::string_view name) const {
 
 const Sound* SoundBank::get(SoundId id) const {
   return id >= 0 && id < count() ? &sounds_[id] : nullptr;
+}
+
+std::string SoundBank::file(SoundId id) const {
+  if (id < 0 || id >= count()) return {};
+  const int source = places_[id].source;
+  return source == kFromAssets ? asset_file(sounds_[id].name) : sources_[source].file;
 }
 
 void SoundBank::log(std::string_view line) const {

@@ -23,17 +23,12 @@ using SourceOpener = std::function<OpenedAsset()>;
 
 struct Sound {
   std::string name;
-  std::string file;   // where it came from, for log lines
-  SourceOpener open;  // null for a bad asset
-  // A file that was missing or unreadable: tried again when the sound is
-  // next started (null otherwise).
-  SourceOpener reopen;
   int rate = 0;
   int channels = 0;
   std::int64_t frames = 0;  // 0 for a bad asset
   bool bad = false;         // logged as a bad asset
 
-  bool playable() const { return open && frames > 0; }
+  bool playable() const { return !bad && frames > 0; }
   double length() const { return rate > 0 ? static_cast<double>(frames) / rate : 0.0; }
 };
 
@@ -74,10 +69,33 @@ class SoundBank {
   int count() const { return static_cast<int>(sounds_.size()); }
   SoundId find(std::string_view name) const;
   const Sound* get(SoundId id) const;
+  // Where the sound's bytes come from, for log lines.
+  std::string file(SoundId id) const;
   void log(std::string_view line) const;
 
  private:
+  // A sound's own way to its bytes. The sounds load() lists need none: each
+  // is "sounds/NAME.ogg" in `assets_`, so that a song costs its name and
+  // its description, no opener and no path.
+  struct Source {
+    SourceOpener open;
+    std::string file;
+  };
+  static constexpr int kFromAssets = -1;
+  // What a sound's Sound does not say: where its bytes are, and whether a
+  // missing file is looked for again.
+  struct Place {
+    int source = kFromAssets;  // into sources_
+    bool may_come_back = false;
+  };
+
+  SoundId push(Sound sound, Place place);
+  OpenedAsset open_bytes(SoundId id) const;
+
   std::vector<Sound> sounds_;
+  std::vector<Place> places_;
+  std::vector<Source> sources_;
+  const AssetReader* assets_ = nullptr;
   ProblemReport log_;
   const Decoder* decoder_;
 };

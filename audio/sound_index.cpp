@@ -1,29 +1,17 @@
 #include "audio/sound_index.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <system_error>
-#include <unordered_set>
-#include <vector>
+#include <unordered_map>
 
 namespace vq::audio {
 
 namespace {
 bool blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The line's whitespace-separated fields, at most `most` + 1 of them.
-std::vector<std::string_view> fields_of(std::string_view line, std::size_t most) {
-  std::vector<std::string_view> fields;
-  std::size_t i = 0;
-  while (fields.size() <= most) {
-    while (i < line.size() && blank(line[i])) ++i;
-    if (i == line.size()) break;
-    const std::size_t start = i;
-    while (i < line.size() && !blank(line[i])) ++i;
-    fields.push_back(line.substr(start, i - start));
-  }
-  return fields;
 }
 
 // A whole field as a decimal integer (a leading + allowed).
@@ -34,48 +22,118 @@ bool number(std::string_view field, T& out) {
   return error == std::errc() && end == field.data() + field.size();
 }
 
-// The name a line starts with (after any blanks).
-std::string_view name_of(std::string_view line) {
-  std::size_t start = 0;
-  while (start < line.size() && blank(line[start])) ++start;
-  std::size_t end = start;
-  while (end < line.size() && !blank(line[end])) ++end;
-  return line.substr(start, end - start);
+struct Entry {
+  std::string_view name;
+  StreamInfo info;
+};
+
+// The packager's form of a line at `text`, NAME RATE CHANNELS FRAMES with
+// one space between, plain digits and "\n" or the end after: in one look at
+// each character. Sets `line_end` past the line's "\n"; false when the line
+// is of any other form (and `line_end` is then unset).
+bool parse_plain_line(std::string_view text, Entry& e, std::size_t& line_end) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] != ' ' && text[i] != '\n' && !blank(text[i])) ++i;
+  if (i == 0 || i == n || text[i] != ' ') return false;
+  e.name = text.substr(0, i);
+  std::int64_t field[3];
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t start = ++i;
+    std::int64_t v = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9' && i - start < 18) {
+      v = v * 10 + (text[i] - '0');
+      ++i;
+    }
+    if (i == start) return false;
+    const char want = k < 2 ? ' ' : '\n';
+    if (i < n ? text[i] != want : k < 2) return false;
+    field[k] = v;
+  }
+  if (field[0] > std::numeric_limits<int>::max() || field[1] > std::numeric_limits<int>::max()) {
+    return false;
+  }
+  e.info = {static_cast<int>(field[0]), static_cast<int>(field[1]), field[2]};
+  line_end = i < n ? i + 1 : n;
+  return true;
 }
 
-// A line is NAME RATE CHANNELS FRAMES; any other line is left out. Parsed
-// by hand: start-up reads one line a song, and a stream a line would cost
-// more than the song.
-template <typename Wanted>
-std::map<std::string, StreamInfo, std::less<>> parse_lines(std::string_view text,
-                                                           const Wanted& wanted) {
-  std::map<std::string, StreamInfo, std::less<>> index;
+bool valid(const StreamInfo& info) {
+  return supported_rate(info.rate) && info.channels > 0 && info.channels <= 255 && info.frames > 0;
+}
+
+// A line is NAME RATE CHANNELS FRAMES, in fields between any blanks; any
+// other line is nullopt. Parsed by hand, into no allocation: start-up reads
+// one line a song.
+std::optional<Entry> parse_line(std::string_view line) {
+  std::array<std::string_view, 4> f;
+  std::size_t count = 0, i = 0;
+  while (true) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i == line.size()) break;
+    if (count == f.size()) return std::nullopt;  // a fifth field
+    const std::size_t start = i;
+    while (i < line.size() && !blank(line[i])) ++i;
+    f[count++] = line.substr(start, i - start);
+  }
+  Entry e{f[0], {}};
+  if (count != 4 || !number(f[1], e.info.rate) || !number(f[2], e.info.channels) ||
+      !number(f[3], e.info.frames)) {
+    return std::nullopt;
+  }
+  if (!valid(e.info)) return std::nullopt;
+  return e;
+}
+
+// Calls each(entry) for each well-formed line, in order.
+template <typename Each>
+void each_entry(std::string_view text, Each each) {
   while (!text.empty()) {
+    Entry plain;
+    std::size_t plain_end = 0;
+    if (parse_plain_line(text, plain, plain_end)) {
+      text.remove_prefix(plain_end);
+      if (valid(plain.info)) each(plain);
+      continue;
+    }
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!wanted(name_of(line))) continue;
-    const std::vector<std::string_view> f = fields_of(line, 4);
-    StreamInfo h;
-    if (f.size() != 4 || !number(f[1], h.rate) || !number(f[2], h.channels) ||
-        !number(f[3], h.frames)) {
-      continue;
-    }
-    if (!supported_rate(h.rate) || h.channels <= 0 || h.channels > 255 || h.frames <= 0) continue;
-    index[std::string(f[0])] = h;
+    if (const std::optional<Entry> e = parse_line(line)) each(*e);
   }
-  return index;
 }
 }  // namespace
 
 std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_view text) {
-  return parse_lines(text, [](std::string_view) { return true; });
+  std::map<std::string, StreamInfo, std::less<>> index;
+  each_entry(text, [&index](const Entry& e) { index[std::string(e.name)] = e.info; });
+  return index;
 }
 
-std::map<std::string, StreamInfo, std::less<>> parse_sound_index(
-    std::string_view text, const std::vector<std::string>& wanted) {
-  const std::unordered_set<std::string_view> names(wanted.begin(), wanted.end());
-  return parse_lines(text, [&names](std::string_view name) { return names.contains(name); });
+std::vector<std::optional<StreamInfo>> describe_from_index(std::string_view text,
+                                                           const std::vector<std::string>& wanted) {
+  std::vector<std::optional<StreamInfo>> found(wanted.size());
+  // While the lines follow `wanted`, line k describes wanted[k].
+  std::size_t next = 0;
+  bool in_order = true;
+  each_entry(text, [&](const Entry& e) {
+    if (!in_order) return;
+    if (next < wanted.size() && wanted[next] == e.name) {
+      found[next++] = e.info;
+    } else {
+      in_order = false;
+    }
+  });
+  if (in_order && next == wanted.size()) return found;
+  // Otherwise by name: the last entry of a name describes every sound of it.
+  std::unordered_map<std::string_view, StreamInfo> by_name;
+  by_name.reserve(wanted.size());
+  each_entry(text, [&by_name](const Entry& e) { by_name[e.name] = e.info; });
+  for (std::size_t k = 0; k < wanted.size(); ++k) {
+    const auto it = by_name.find(wanted[k]);
+    found[k] = it == by_name.end() ? std::nullopt : std::optional<StreamInfo>(it->second);
+  }
+  return found;
 }
 
 std::string sound_index_line(std::string_view name, const StreamInfo& header) {

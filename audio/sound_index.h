@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,13 @@ inline constexpr std::string_view kSoundIndexPath = "sounds/index.txt";
 
 // Malformed lines are skipped: their sounds are then read the usual way.
 std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_view text);
-// Only the lines of `wanted` sounds: an index of many sounds costs a glance
-// at each other line's name.
-std::map<std::string, StreamInfo, std::less<>> parse_sound_index(
-    std::string_view text, const std::vector<std::string>& wanted);
+// The entry of each of `wanted`, in its order (nullopt: not listed, or only
+// on malformed lines), as parse_sound_index(text) would give it. An index
+// that lists exactly `wanted`, in its order (as the packager writes it), is
+// read in one pass that builds nothing a sound: its line k describes
+// wanted[k]. Any other index is looked up by name.
+std::vector<std::optional<StreamInfo>> describe_from_index(std::string_view text,
+                                                           const std::vector<std::string>& wanted);
 std::string sound_index_line(std::string_view name, const StreamInfo& header);
 
 }  // namespace vq::audio

@@ -72,11 +72,11 @@ int main() {
   std::uintmax_t largest_bytes = 0;
   for (vq::SoundId id = 0; id < mixer->sound_count(); ++id) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(files.root / mixer->bank().get(id)->file, error);
+    const auto size = std::filesystem::file_size(files.root / mixer->bank().file(id), error);
     if (!error && size > largest_bytes) largest = id, largest_bytes = size;
   }
   if (largest != vq::kNoSound) {
-    std::printf("largest song: %s, %ju bytes, %.1f s\n", mixer->bank().get(largest)->file.c_str(),
+    std::printf("largest song: %s, %ju bytes, %.1f s\n", mixer->bank().file(largest).c_str(),
                 largest_bytes, mixer->length(largest));
   }
   std::printf("load time: %.1f ms (file reads and headers)\n",
@@ -89,7 +89,7 @@ int main() {
   for (vq::SoundId id = 0; id < mixer->sound_count(); ++id) {
     const vq::audio::Sound* s = mixer->bank().get(id);
     if (!s->playable()) continue;
-    auto bytes = files.read(s->file);
+    auto bytes = files.read(mixer->bank().file(id));
     auto stream = vq::audio::open_vorbis(std::make_shared<const std::string>(bytes.value_or("")));
     if (!stream || stream->frames() != s->frames || stream->rate() != s->rate) ++mismatches;
   }

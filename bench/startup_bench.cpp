@@ -122,19 +122,27 @@ void BM_StartUpWith7000SongsAgainst70(benchmark::State& state) {
       break;
     }
     sim += std::chrono::steady_clock::now() - start;
+    // Each timed to its first frame (or its bank loaded): the tearing down
+    // after is no part of a start-up.
     start = std::chrono::steady_clock::now();
     {
       HeadlessApp headless;
       headless.start();
       headless.scene().run_frame();
+      app += std::chrono::steady_clock::now() - start;
     }
-    app += std::chrono::steady_clock::now() - start;
     start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(audio::SoundBank::load(few_assets, few, {}).count());
-    bank_few += std::chrono::steady_clock::now() - start;
+    {
+      const audio::SoundBank bank = audio::SoundBank::load(few_assets, few, {});
+      bank_few += std::chrono::steady_clock::now() - start;
+      benchmark::DoNotOptimize(bank.count());
+    }
     start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(audio::SoundBank::load(many_assets, many, {}).count());
-    bank_many += std::chrono::steady_clock::now() - start;
+    {
+      const audio::SoundBank bank = audio::SoundBank::load(many_assets, many, {});
+      bank_many += std::chrono::steady_clock::now() - start;
+      benchmark::DoNotOptimize(bank.count());
+    }
   }
   std::filesystem::remove_all(dir);
   const double n = static_cast<double>(state.iterations());

@@ -1327,5 +1327,53 @@ TEST(SoundIndex, IndexedSoundsAreKnownWithoutReadingTheirFiles) {
   EXPECT_EQ(audio::parse_sound_index(audio::sound_index_line("x", {44100, 2, 7}))["x"].frames, 7);
 }
 
+// Each wanted sound's entry is what the whole index says of its name,
+// whether the index follows the wanted order (read in one pass) or not:
+// lines of the packager's form and of any other, malformed lines, names
+// listed twice (the last line counts), names wanted twice, and names the
+// index leaves out.
+TEST(SoundIndex, EachWantedSoundHasTheEntryOfItsName) {
+  struct Case {
+    const char* index;
+    std::vector<std::string> wanted;
+  };
+  const Case cases[] = {
+      {"a 44100 1 10\nb 22050 2 20\nc 8000 1 30\n", {"a", "b", "c"}},
+      {"a 44100 1 10\nb 22050 2 20\nc 8000 1 30", {"a", "b", "c"}},
+      {"c 8000 1 30\na 44100 1 10\nb 22050 2 20\n", {"a", "b", "c"}},
+      {"a 44100 1 10\nb 22050 2 20\n", {"a", "b", "c"}},
+      {"a 44100 1 10\nb 22050 2 20\nc 8000 1 30\n", {"b"}},
+      {"a 44100 1 10\na 22050 2 20\n", {"a"}},
+      {"a 44100 1 10\nb 22050 2 20\na 8000 1 30\n", {"a", "b"}},
+      {"a 44100 1 10\n", {"a", "a"}},
+      {"a 44100 1 10\nb 22050 2 20\n", {"a", "b", "a"}},
+      {"  a\t44100  1 +10 \r\nb 22050 2 20\r\n", {"a", "b"}},
+      {"a 44100 1 10 extra\nb 44100 1\nc 100 1 5\nd 44100 0 5\ne 44100 1 0\n",
+       {"a", "b", "c", "d", "e"}},
+      {"a 44100 1 99999999999999999999\nb 4410x 1 5\n\n \nc 44100 1 5\n", {"a", "b", "c"}},
+      {"a 44100 1 10\n", {}},
+      {"", {"a"}},
+  };
+  for (const Case& c : cases) {
+    const auto whole = audio::parse_sound_index(c.index);
+    const auto found = audio::describe_from_index(c.index, c.wanted);
+    ASSERT_EQ(found.size(), c.wanted.size()) << c.index;
+    for (std::size_t k = 0; k < c.wanted.size(); ++k) {
+      const auto it = whole.find(c.wanted[k]);
+      ASSERT_EQ(found[k].has_value(), it != whole.end()) << c.index << " / " << c.wanted[k];
+      if (!found[k]) continue;
+      EXPECT_EQ(found[k]->rate, it->second.rate) << c.index << " / " << c.wanted[k];
+      EXPECT_EQ(found[k]->channels, it->second.channels) << c.index << " / " << c.wanted[k];
+      EXPECT_EQ(found[k]->frames, it->second.frames) << c.index << " / " << c.wanted[k];
+    }
+  }
+  // Lines of both forms read alike.
+  const auto both = audio::parse_sound_index("a 44100 2 7\n b\t44100 2 +7\n");
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both.at("a").frames, 7);
+  EXPECT_EQ(both.at("b").frames, 7);
+  EXPECT_EQ(both.at("b").channels, 2);
+}
+
 }  // namespace
 }  // namespace vq
