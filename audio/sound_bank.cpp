@@ -33,18 +33,23 @@ SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::stri
   if (!index_text && problem != "missing") {
     bank.log(std::string(kSoundIndexPath) + ": " + problem + "; the songs are read instead");
   }
-  const std::vector<std::optional<StreamInfo>> listed =
-      describe_from_index(index_text ? *index_text : std::string_view(), names);
-  bank.sounds_.reserve(names.size());
-  bank.places_.reserve(names.size());
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (const std::optional<StreamInfo>& info = listed[k]) {
-      bank.push({names[k], info->rate, info->channels, info->frames}, {});
-      continue;
-    }
-    const std::string file = asset_file(names[k]);
-    bank.add(
-        names[k], [&assets, file] { return assets.open(file); }, file);
+  const std::size_t count = names.size();
+  bank.sounds_.resize(count);
+  bank.places_.resize(count);
+  for (std::size_t k = 0; k < count; ++k) bank.sounds_[k].name = names[k];
+  describe_from_index(index_text ? *index_text : std::string_view(), names,
+                      [&bank](std::size_t k, const StreamInfo& info) {
+                        Sound& s = bank.sounds_[k];
+                        s.rate = info.rate;
+                        s.channels = info.channels;
+                        s.frames = info.frames;
+                      });
+  // An entry has frames: the rest are read from their files.
+  for (std::size_t k = 0; k < count; ++k) {
+    if (bank.sounds_[k].frames > 0) continue;
+    std::string file = asset_file(names[k]);
+    SourceOpener open = [&assets, file] { return assets.open(file); };
+    bank.describe_by_probe(static_cast<SoundId>(k), std::move(open), std::move(file));
   }
   return bank;
 }
@@ -58,6 +63,13 @@ SoundId SoundBank::push(Sound sound, Place place) {
 SoundId SoundBank::add(std::string name, SourceOpener open, std::string file) {
   Sound s;
   s.name = std::move(name);
+  const SoundId id = push(std::move(s), {});
+  describe_by_probe(id, std::move(open), std::move(file));
+  return id;
+}
+
+void SoundBank::describe_by_probe(SoundId id, SourceOpener open, std::string file) {
+  Sound& s = sounds_[id];
   OpenedAsset opened = open();
   std::string problem = std::move(opened.problem);
   if (opened.source) {
@@ -70,9 +82,8 @@ SoundId SoundBank::add(std::string name, SourceOpener open, std::string file) {
   if (problem.empty() && s.frames == 0) problem = "no samples";
   if (file.empty()) file = s.name;
   sources_.push_back({std::move(open), std::move(file)});
-  const SoundId id = push(std::move(s), {static_cast<int>(sources_.size()) - 1, false});
+  places_[id] = {static_cast<int>(sources_.size()) - 1, false};
   if (!problem.empty()) mark_bad(id, problem);
-  return id;
 }
 
 SoundId SoundBank::add_described(std::string name, const StreamInfo& info, SourceOpener open,

@@ -90,6 +90,8 @@ class SoundBank {
   };
 
   SoundId push(Sound sound, Place place);
+  // Reads sound `id`'s format and length from the bytes `open` gives.
+  void describe_by_probe(SoundId id, SourceOpener open, std::string file);
   OpenedAsset open_bytes(SoundId id) const;
 
   std::vector<Sound> sounds_;

@@ -110,30 +110,27 @@ std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_vie
   return index;
 }
 
-std::vector<std::optional<StreamInfo>> describe_from_index(std::string_view text,
-                                                           const std::vector<std::string>& wanted) {
-  std::vector<std::optional<StreamInfo>> found(wanted.size());
+void describe_from_index(std::string_view text, const std::vector<std::string>& wanted,
+                         const std::function<void(std::size_t, const StreamInfo&)>& described) {
   // While the lines follow `wanted`, line k describes wanted[k].
   std::size_t next = 0;
   bool in_order = true;
   each_entry(text, [&](const Entry& e) {
     if (!in_order) return;
     if (next < wanted.size() && wanted[next] == e.name) {
-      found[next++] = e.info;
+      described(next++, e.info);
     } else {
       in_order = false;
     }
   });
-  if (in_order && next == wanted.size()) return found;
+  if (in_order && next == wanted.size()) return;
   // Otherwise by name: the last entry of a name describes every sound of it.
   std::unordered_map<std::string_view, StreamInfo> by_name;
   by_name.reserve(wanted.size());
   each_entry(text, [&by_name](const Entry& e) { by_name[e.name] = e.info; });
   for (std::size_t k = 0; k < wanted.size(); ++k) {
-    const auto it = by_name.find(wanted[k]);
-    found[k] = it == by_name.end() ? std::nullopt : std::optional<StreamInfo>(it->second);
+    if (const auto it = by_name.find(wanted[k]); it != by_name.end()) described(k, it->second);
   }
-  return found;
 }
 
 std::string sound_index_line(std::string_view name, const StreamInfo& header) {

@@ -5,8 +5,8 @@
 //   NAME RATE CHANNELS FRAMES
 #pragma once
 
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +19,13 @@ inline constexpr std::string_view kSoundIndexPath = "sounds/index.txt";
 
 // Malformed lines are skipped: their sounds are then read the usual way.
 std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_view text);
-// The entry of each of `wanted`, in its order (nullopt: not listed, or only
-// on malformed lines), as parse_sound_index(text) would give it. An index
-// that lists exactly `wanted`, in its order (as the packager writes it), is
-// read in one pass that builds nothing a sound: its line k describes
-// wanted[k]. Any other index is looked up by name.
-std::vector<std::optional<StreamInfo>> describe_from_index(std::string_view text,
-                                                           const std::vector<std::string>& wanted);
+// For each of `wanted` the index lists, described(k, its entry), the entry
+// parse_sound_index(text) would give wanted[k]; perhaps more than once, the
+// last call counting. An index that lists exactly `wanted`, in its order (as
+// the packager writes it), is read in one pass that builds nothing: its line
+// k describes wanted[k]. Any other index is then looked up by name.
+void describe_from_index(std::string_view text, const std::vector<std::string>& wanted,
+                         const std::function<void(std::size_t, const StreamInfo&)>& described);
 std::string sound_index_line(std::string_view name, const StreamInfo& header);
 
 }  // namespace vq::audio

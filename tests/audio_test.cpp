@@ -1356,8 +1356,11 @@ TEST(SoundIndex, EachWantedSoundHasTheEntryOfItsName) {
   };
   for (const Case& c : cases) {
     const auto whole = audio::parse_sound_index(c.index);
-    const auto found = audio::describe_from_index(c.index, c.wanted);
-    ASSERT_EQ(found.size(), c.wanted.size()) << c.index;
+    std::vector<std::optional<audio::StreamInfo>> found(c.wanted.size());
+    audio::describe_from_index(c.index, c.wanted, [&](std::size_t k, const audio::StreamInfo& e) {
+      ASSERT_LT(k, found.size());
+      found[k] = e;
+    });
     for (std::size_t k = 0; k < c.wanted.size(); ++k) {
       const auto it = whole.find(c.wanted[k]);
       ASSERT_EQ(found[k].has_value(), it != whole.end()) << c.index << " / " << c.wanted[k];
