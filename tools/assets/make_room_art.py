@@ -304,7 +304,7 @@ def track_controls():
 # both display classes.
 FIGURES = [
     # The rainbow and bunting: between the stage curtain (down to y 34) and
-    # the title card (from y 116), and left of the menu's corner exit (x 432).
+    # the title card (from y 116), and clear of the top-right corner (x 432 on).
     ("obint", 272, 75, -64, -37),
     # The cat: whole from x 2, ending 16 units above the loop toggle.
     ("ucing", 96, 80, -62, 0),
