@@ -3,9 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <system_error>
-#include <unordered_map>
+#include <vector>
 
 namespace vq::audio {
 
@@ -85,10 +86,10 @@ std::optional<Entry> parse_line(std::string_view line) {
   return e;
 }
 
-// Calls each(entry) for each well-formed line, in order.
-template <typename Each>
-void each_entry(std::string_view text, Each each) {
-  while (!text.empty()) {
+// Calls each(entry) for each well-formed line, in order, while `more` says.
+template <typename Each, typename More>
+void each_entry(std::string_view text, Each each, More more) {
+  while (!text.empty() && more()) {
     Entry plain;
     std::size_t plain_end = 0;
     if (parse_plain_line(text, plain, plain_end)) {
@@ -102,6 +103,55 @@ void each_entry(std::string_view text, Each each) {
     if (const std::optional<Entry> e = parse_line(line)) each(*e);
   }
 }
+
+template <typename Each>
+void each_entry(std::string_view text, Each each) {
+  each_entry(text, each, [] { return true; });
+}
+
+// The entries by name, the last of each name, in one flat open-addressed
+// table: no node an entry, so that an index of many songs in any order
+// costs little more than reading it.
+class NameTable {
+ public:
+  explicit NameTable(std::string_view text) {
+    entries_.reserve(text.size() / 24 + 1);  // about a line a song's name and numbers
+    each_entry(text, [this](const Entry& e) { entries_.push_back(e); });
+    std::size_t size = 16;
+    while (size < 2 * entries_.size()) size *= 2;
+    slots_.assign(size, kEmpty);
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+      slots_[place_of(entries_[i].name)] = i;  // a later line of a name takes its place
+    }
+  }
+
+  const Entry* find(std::string_view name) const {
+    const std::uint32_t i = slots_[place_of(name)];
+    return i == kEmpty ? nullptr : &entries_[i];
+  }
+
+ private:
+  static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+
+  // FNV-1a: names are short, and a general hash costs more than the line.
+  static std::size_t hash(std::string_view name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+
+  // Where `name` is in slots_, or the empty slot where it would go.
+  std::size_t place_of(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash(name) & mask;
+    while (slots_[at] != kEmpty && entries_[slots_[at]].name != name) at = (at + 1) & mask;
+    return at;
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> slots_;
+};
+
 }  // namespace
 
 std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_view text) {
@@ -115,21 +165,21 @@ void describe_from_index(std::string_view text, const std::vector<std::string>& 
   // While the lines follow `wanted`, line k describes wanted[k].
   std::size_t next = 0;
   bool in_order = true;
-  each_entry(text, [&](const Entry& e) {
-    if (!in_order) return;
-    if (next < wanted.size() && wanted[next] == e.name) {
-      described(next++, e.info);
-    } else {
-      in_order = false;
-    }
-  });
+  each_entry(
+      text,
+      [&](const Entry& e) {
+        if (next < wanted.size() && wanted[next] == e.name) {
+          described(next++, e.info);
+        } else {
+          in_order = false;
+        }
+      },
+      [&in_order] { return in_order; });
   if (in_order && next == wanted.size()) return;
   // Otherwise by name: the last entry of a name describes every sound of it.
-  std::unordered_map<std::string_view, StreamInfo> by_name;
-  by_name.reserve(wanted.size());
-  each_entry(text, [&by_name](const Entry& e) { by_name[e.name] = e.info; });
+  const NameTable table(text);
   for (std::size_t k = 0; k < wanted.size(); ++k) {
-    if (const auto it = by_name.find(wanted[k]); it != by_name.end()) described(k, it->second);
+    if (const Entry* e = table.find(wanted[k])) described(k, e->info);
   }
 }
 

@@ -1370,6 +1370,17 @@ TEST(SoundIndex, EachWantedSoundHasTheEntryOfItsName) {
       EXPECT_EQ(found[k]->frames, it->second.frames) << c.index << " / " << c.wanted[k];
     }
   }
+  // Many names, listed backwards: each finds its own line.
+  std::vector<std::string> many;
+  std::string backwards;
+  for (int i = 0; i < 1000; ++i) many.push_back("song_" + std::to_string(i));
+  for (int i = 999; i >= 0; --i) backwards += audio::sound_index_line(many[i], {44100, 1, i + 1});
+  std::vector<std::int64_t> frames(many.size(), 0);
+  audio::describe_from_index(backwards, many, [&](std::size_t k, const audio::StreamInfo& e) {
+    ASSERT_LT(k, frames.size());
+    frames[k] = e.frames;
+  });
+  for (std::size_t k = 0; k < many.size(); ++k) EXPECT_EQ(frames[k], static_cast<int>(k) + 1);
   // Lines of both forms read alike.
   const auto both = audio::parse_sound_index("a 44100 2 7\n b\t44100 2 +7\n");
   ASSERT_EQ(both.size(), 2u);
