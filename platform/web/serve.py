@@ -82,10 +82,10 @@ def parse_request(data):
 def parse_range(header, size):
     """(first, last) of a single byte range, None for the whole file, or
     "unsatisfiable". Several ranges are answered with the whole file."""
-    unit, _, spec = header.partition("=")
-    if unit.strip().lower() != "bytes" or "," in spec:
+    unit, _, byte_ranges = header.partition("=")
+    if unit.strip().lower() != "bytes" or "," in byte_ranges:
         return None
-    first, dash, last = spec.strip().partition("-")
+    first, dash, last = byte_ranges.strip().partition("-")
     if not dash:
         return None
     try:

@@ -141,9 +141,9 @@ class ServeTest(unittest.TestCase):
                  ("bytes=0-99999", 206, SONG, f"bytes 0-{n - 1}/{n}"),
                  ("bytes=0-1,5-6", 200, SONG, None),
                  ("lines=1-2", 200, SONG, None)]
-        for spec, status, body, content_range in cases:
-            with self.subTest(range=spec):
-                got, headers, data = get(self.port, "/sounds/song.ogg", "Range: " + spec)
+        for range_header, status, body, content_range in cases:
+            with self.subTest(range=range_header):
+                got, headers, data = get(self.port, "/sounds/song.ogg", "Range: " + range_header)
                 self.assertEqual(got, status)
                 self.assertEqual(data, body)
                 self.assertEqual(headers.get("content-range"), content_range)
