@@ -12,7 +12,7 @@ namespace {
 constexpr int kChunkFrames = 1024;
 // After a stall (a debugger, a slow frame) the clock skips ahead rather than
 // mixing a burst of sound nobody hears.
-constexpr std::int64_t kMaxCatchUpFrames = audio::kOutputRate / 4;
+constexpr std::int64_t kMaxCatchUpAudioFrames = audio::kOutputRate / 4;
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(Render render, const ProblemReport& report)
@@ -72,7 +72,7 @@ void SdlAudioDevice::pump() {
                          static_cast<double>(SDL_GetPerformanceFrequency());
   const auto due = static_cast<std::int64_t>(elapsed * audio::kOutputRate);
   std::int64_t frames = due - rendered_;
-  if (frames > kMaxCatchUpFrames) frames = kMaxCatchUpFrames;
+  if (frames > kMaxCatchUpAudioFrames) frames = kMaxCatchUpAudioFrames;
   pump_frames(frames);
   rendered_ = due;
 }
