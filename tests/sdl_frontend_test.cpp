@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/svg_check.h"
 #include "runtime/sprite.h"
+#include "tests/scratch_dir.h"
 
 namespace vq {
 namespace {
@@ -37,15 +38,12 @@ constexpr Rgb kRed{255, 0, 0};
 class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vq_drawing_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(dir_ / "sprites");
     std::ofstream(dir_ / "sprites/bar.svg")
         << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='10' viewBox='0 0 40 10'>"
            "<rect width='40' height='10' fill='#ff0000'/></svg>";
-    assets_ =
-        std::make_unique<SdlAssets>(std::vector<std::string>{dir_.string(), VALQUEN_BUILD_ASSETS});
+    assets_ = std::make_unique<SdlAssets>(
+        std::vector<std::string>{dir_.path().string(), VALQUEN_BUILD_ASSETS});
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 760, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -58,7 +56,6 @@ class DrawingTest : public ::testing::Test {
     drawing_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
-    std::filesystem::remove_all(dir_);
   }
 
   Rgb pixel(int x, int y) const {
@@ -83,7 +80,7 @@ class DrawingTest : public ::testing::Test {
     return box;
   }
 
-  std::filesystem::path dir_;
+  vq::testing::ScratchDir dir_{"vq_drawing"};
   std::unique_ptr<SdlAssets> assets_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
