@@ -2,7 +2,7 @@
 # Every sprite file bad: a scratch copy of the assets whose SVGs are all
 # empty, but for one that is a directory and one that is not SVG. The
 # scenario runner walks to a track screen and renders it (--png), and the
-# desktop app runs its cover under a virtual X server; both finish with
+# desktop app runs its cover on a virtual X server; both finish with
 # exit 0, naming each bad file they drew once.
 #   bad_sprites_test.sh VALQUEN_SIM VALQUEN SOURCE_ASSETS BUILD_ASSETS
 set -u
@@ -50,7 +50,7 @@ head -n 1 "$work/dumps.jsonl" | grep -q '"players":\[{' || fail "the walk did no
 [ -s "$work/png/dump-0.png" ] && [ -s "$work/png/dump-1.png" ] || fail "no pictures"
 
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" \
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 90 "$(dirname "$0")/on_virtual_display.sh" \
   "$valquen" --assets "$assets" --sounds "$source_assets/sounds" --frames 60 >"$work/app.log" 2>&1 ||
   { cat "$work/app.log"; fail "valquen failed"; }
 once "$work/app.log"

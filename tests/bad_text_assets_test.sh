@@ -33,7 +33,7 @@ for file in catalogue.txt sprites/sprites.txt sounds/index.txt; do
       fail "valquen-sim did not name $file once:$case"
 
     [ "$valquen" = - ] && continue
-    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 90 "$(dirname "$0")/on_virtual_display.sh" \
       "$valquen" --assets "$assets" --frames 30 >"$work/app.log" 2>&1 ||
       { cat "$work/app.log"; fail "valquen failed or hung:$case"; }
     [ "$(grep -o "$file: not a file" "$work/app.log" | wc -l)" -eq 1 ] ||

@@ -29,12 +29,12 @@ fi
 
 valquen=${1:?usage: desktop_click_test.sh PATH/TO/valquen PATH/TO/wm_close}
 wm_close=${2:?usage: desktop_click_test.sh PATH/TO/valquen PATH/TO/wm_close}
-for tool in xvfb-run xdotool timeout; do
+for tool in xdotool timeout; do
   command -v "$tool" >/dev/null || { echo "desktop_click: needs $tool"; exit 1; }
 done
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$valquen" "$wm_close" "$log"
+timeout 90 "$(dirname "$0")/on_virtual_display.sh" sh "$0" --inside-x "$valquen" "$wm_close" "$log"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- valquen's output:"

@@ -1,4 +1,4 @@
-// The real desktop app in a window (run under xvfb-run), driven by
+// The real desktop app in a window (run on a virtual display), driven by
 // synthetic mouse events and watched frame by frame: its frames see the
 // audio position of their own moments, so a song whose last partial second
 // is shorter than a tenth of a second still ends as the player's end rule

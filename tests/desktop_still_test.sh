@@ -8,7 +8,7 @@ set -u
 valquen=${1:?usage: desktop_still_test.sh PATH/TO/valquen}
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 out=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} timeout 90 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$valquen" --frames 120 2>&1)
+  "$(dirname "$0")/on_virtual_display.sh" "$valquen" --frames 120 2>&1)
 status=$?
 line=$(echo "$out" | grep -o '[0-9]* frames, [0-9]* run, [0-9]* drawn' | tail -n 1)
 echo "desktop_still: ${line:-no frame count}"

@@ -87,12 +87,12 @@ print((b[0] + b[2]) / 2, (b[1] + b[3]) / 2)' "$work/$1.json" "$2")
 # Runs this script again inside a virtual X server, with a scratch folder,
 # and shows the app's log when it fails.
 run_inside_x() {
-  for tool in xvfb-run xdotool timeout python3; do
+  for tool in xdotool timeout python3; do
     command -v "$tool" >/dev/null || { echo "$name: needs $tool"; exit 1; }
   done
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  timeout 110 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside-x "$valquen" "$sim" \
+  timeout 110 "$(dirname "$0")/on_virtual_display.sh" sh "$0" --inside-x "$valquen" "$sim" \
     "$work/log" "$work"
   status=$?
   if [ "$status" -ne 0 ]; then

@@ -2,7 +2,7 @@
 // there is one), at the size the short display's window has on a tall
 // desktop screen. The software renderer behind valquen-sim --png rounds thin
 // rectangles up by itself; a GPU rasteriser drops a 0.54-pixel bar unless
-// the drawing gives it a whole pixel. Run under xvfb-run; without a display
+// the drawing gives it a whole pixel. Run on a virtual display; without one
 // the tests skip.
 #include <SDL.h>
 #include <SDL_image.h>

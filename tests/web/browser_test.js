@@ -861,11 +861,11 @@ async function updates(chromium, site) {
 // ---- figures ------------------------------------------------------------------------
 function desktopStartup(valquen) {
   if (!valquen || !fs.existsSync(valquen)) return null;
-  // Spawn to exit with one frame, under one Xvfb, five times after one to
-  // warm the file cache: the median.
+  // Spawn to exit with one frame, on one virtual display, five times after
+  // one to warm the file cache: the median.
   const inner = `for i in 1 2 3 4 5 6; do s=$(date +%s%N); "${valquen}" --frames 1 >/dev/null 2>&1; ` +
                 'e=$(date +%s%N); echo $(( (e - s) / 1000 )); done';  // microseconds
-  const out = spawnSync('xvfb-run', ['-a', 'sh', '-c', inner],
+  const out = spawnSync(path.join(__dirname, '../on_virtual_display.sh'), ['sh', '-c', inner],
                         {encoding: 'utf8', env: {...process.env, SDL_AUDIODRIVER: 'dummy'}});
   const times = out.stdout.trim().split('\n').map(Number).filter((n) => n > 0).slice(1).sort((a, b) => a - b);
   return times.length ? times[Math.floor(times.length / 2)] / 1e6 : null;
