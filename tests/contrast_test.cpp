@@ -13,7 +13,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +31,7 @@
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/sdl_drawing.h"
 #include "tests/png_picture.h"
+#include "tests/scratch_dir.h"
 
 namespace vq {
 namespace {
@@ -206,13 +206,7 @@ Measure measure(const PngPicture& p, double left, double top, double right, doub
 
 class ContrastTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vq_contrast_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  testing::ScratchDir dir_{"vq_contrast"};
 };
 
 TEST_F(ContrastTest, EveryIconStandsOutOfItsFaceAndEveryFaceOutOfTheScreen) {
@@ -270,12 +264,11 @@ TEST(ContrastMeasureTest, TellsAClearButtonFromAFadedOne) {
     const SDL_Rect face{10, 10, 40, 40}, icon{25, 20, 10, 20};
     SDL_FillRect(s, &face, SDL_MapRGB(s->format, c.face.r, c.face.g, c.face.b));
     SDL_FillRect(s, &icon, SDL_MapRGB(s->format, c.icon.r, c.icon.g, c.icon.b));
-    const fs::path file =
-        fs::temp_directory_path() / ("vq_contrast_case_" + std::to_string(::getpid()) + ".bmp");
+    const testing::ScratchDir dir("vq_contrast_case");
+    const fs::path file = dir / "case.bmp";
     ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);
     SDL_FreeSurface(s);
     PngPicture p(file);
-    fs::remove(file);
     ASSERT_NE(p.surface, nullptr);
     const Measure m = measure(p, 10, 10, 50, 50);
     EXPECT_EQ(m.icon_on_face >= kFloor && m.face_on_surroundings >= kFloor, c.passes);

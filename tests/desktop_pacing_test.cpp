@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_app.h"
 #include "playback/player_control.h"
 #include "tests/ogg_fixture.h"
+#include "tests/scratch_dir.h"
 
 namespace vq {
 namespace {
@@ -25,17 +26,13 @@ namespace {
 class SongFolder {
  public:
   explicit SongFolder(double seconds) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vq_pacing_" + std::to_string(::getpid()) + "_" + std::to_string(seconds));
-    std::filesystem::create_directories(dir_);
     std::ofstream(dir_ / "sound_1.ogg", std::ios::binary)
         << test::encode_ogg(test::tone(seconds, 44100, 1), 1, 44100);
   }
-  ~SongFolder() { std::filesystem::remove_all(dir_); }
-  std::string path() const { return dir_.string(); }
+  std::string path() const { return dir_.path().string(); }
 
  private:
-  std::filesystem::path dir_;
+  testing::ScratchDir dir_{"vq_pacing"};
 };
 
 void push_mouse(Uint32 type, Point2 at) {

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_drawing.h"
+#include "tests/scratch_dir.h"
 
 namespace vq {
 namespace {
@@ -110,8 +111,8 @@ TEST_F(WindowRenderer, SeekBarIsSeenAlongItsWholeLengthInTheShortDisplaysWindow)
   app.input().release(x_bar + 90, y_bar);
   app.scene().run_frame();
 
-  const auto png = std::filesystem::temp_directory_path() /
-                   ("vq_window_bar_" + std::to_string(::getpid()) + ".png");
+  const testing::ScratchDir dir("vq_window_bar");
+  const auto png = dir / "bar.png";
   SDL_Surface* shot = draw_to_png(app, png);
   ASSERT_NE(shot, nullptr) << IMG_GetError();
   EXPECT_EQ(shot->w, kWindowW);
@@ -130,7 +131,6 @@ TEST_F(WindowRenderer, SeekBarIsSeenAlongItsWholeLengthInTheShortDisplaysWindow)
     EXPECT_TRUE(seen) << along << " units along the bar, pixel " << p.x << "," << p.y;
   }
   SDL_FreeSurface(shot);
-  std::filesystem::remove(png);
 }
 
 }  // namespace

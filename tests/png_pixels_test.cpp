@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_drawing.h"
 #include "runtime/drawing_service.h"
 #include "tests/png_picture.h"
+#include "tests/scratch_dir.h"
 
 namespace vq {
 namespace {
@@ -126,13 +127,6 @@ const PixelCase kCases[] = {
 
 class PngTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vq_png_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs the sim; returns the folder of PNGs, or nothing when it failed.
   std::optional<fs::path> render(const Shot& shot, const std::string& tag) {
     const fs::path script = dir_ / (tag + ".txt");
@@ -147,7 +141,7 @@ class PngTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_;
+  testing::ScratchDir dir_{"vq_png"};
 };
 
 bool close_to(Rgb a, Rgb b) {

@@ -225,7 +225,8 @@ TEST(SvgCheckTest, WhatCountsAsAnSvgDocumentWithinTheLimits) {
 // A bad font is named once and no text is drawn; the app goes on.
 TEST(BadFontTest, AFontThatIsNoFontIsNamedOnceAndDrawsNoText) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("vq_bad_font_" + std::to_string(getpid()));
+  const vq::testing::ScratchDir scratch("vq_bad_font");
+  const fs::path& dir = scratch.path();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
@@ -238,7 +239,7 @@ TEST(BadFontTest, AFontThatIsNoFontIsNamedOnceAndDrawsNoText) {
                {"absent", "missing"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(dir);
+    fs::remove_all(dir / "fonts");
     fs::create_directories(dir / "fonts");
     const fs::path font = dir / "fonts/font0.ttf";
     if (std::string(c.what) == "empty") std::ofstream{font};
@@ -257,7 +258,6 @@ TEST(BadFontTest, AFontThatIsNoFontIsNamedOnceAndDrawsNoText) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
-  fs::remove_all(dir);
 }
 
 TEST_F(DrawingTest, TextIsAnchoredByItsAlignment) {
@@ -505,8 +505,8 @@ TEST(SdlInputTest, InterceptorKeepsPressesFromTheApp) {
 // Where a song is no file on disk it streams through SDL_RWops: reads at any
 // offset, forwards and back, cut at the size it had when opened.
 TEST(RwSourceTest, ReadsRangesUpToTheSizeItOpenedWith) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("vq_rw_source_" + std::to_string(::getpid()));
+  const vq::testing::ScratchDir dir("vq_rw_source");
+  const std::filesystem::path file = dir / "song";
   std::string bytes(20000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 256);
   std::ofstream(file, std::ios::binary) << bytes;
@@ -531,7 +531,6 @@ TEST(RwSourceTest, ReadsRangesUpToTheSizeItOpenedWith) {
     }
   }
   EXPECT_EQ(RwSource::open((file.string() + ".absent")), nullptr);
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runtime/json.h"
+#include "tests/scratch_dir.h"
 #include "tools/sim/runner.h"
 #include "tools/sim/script.h"
 
@@ -112,9 +113,8 @@ TEST(JsonTest, QuotedTextIsAlwaysValidUtf8) {
 }
 
 std::string run_sim(const std::string& script, int& status, const std::string& options = "") {
-  static int runs = 0;
-  const std::string path = ::testing::TempDir() + "sim_test_" + std::to_string(getpid()) + "_" +
-                           std::to_string(++runs) + ".txt";
+  const vq::testing::ScratchDir dir("vq_sim_script");
+  const std::string path = (dir / "script.txt").string();
   std::ofstream(path) << script;
   const std::string command = std::string(VALQUEN_SIM_PATH) + " " + options + " " + path + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
@@ -157,10 +157,9 @@ TEST(SimCommandTest, BadLineExitsTwoWithItsNumber) {
 // row shows the title with U+FFFD where the bad bytes were.
 TEST(SimCommandTest, ATitleThatIsNotUtf8StillDumpsValidJson) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("vq_sim_titles_" + std::to_string(getpid()));
+  const vq::testing::ScratchDir scratch("vq_sim_titles");
+  const fs::path& dir = scratch.path();
   const fs::path assets = fs::path(VALQUEN_SOURCE_ASSETS);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
   fs::copy(assets / "sprites", dir / "sprites", fs::copy_options::recursive);
   std::ifstream in(assets / "catalogue.txt");
   std::ofstream out(dir / "catalogue.txt");
@@ -173,7 +172,6 @@ TEST(SimCommandTest, ATitleThatIsNotUtf8StillDumpsValidJson) {
   const std::string dump =
       run_sim("tap @o_main\ntap @o_indo\ntap @object7\nframe 5\ndump\n", status,
               "--assets " + dir.string() + " --sounds " + (assets / "sounds").string());
-  fs::remove_all(dir);
   EXPECT_EQ(status, 0) << dump.substr(0, 300);
   EXPECT_NE(dump.find("Tudung\\ufffd\\ufffdPeriuk"), std::string::npos);
   EXPECT_EQ(dump.find('\xFF'), std::string::npos);

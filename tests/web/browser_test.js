@@ -104,6 +104,18 @@ function firstDifference(a, b, at = '') {
   return null;
 }
 
+// What valquen-sim prints for a script, run from a scratch folder of its own.
+function simOutput(sim, options, script) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vq-sim-script-'));
+  try {
+    const scriptFile = path.join(dir, 'script.txt');
+    fs.writeFileSync(scriptFile, script);
+    return execFileSync(sim, [...options, scriptFile], {encoding: 'utf8'});
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 function newestBox(dump, kind) {
   let found = null;
   for (const element of dump.elements) {
@@ -282,10 +294,7 @@ async function walkPhone(chromium, address, sim, phone) {
     check(pulls > 0, 'the audio node played the mix');
 
     // The same taps through valquen-sim, on the same display.
-    const scriptFile = path.join(os.tmpdir(), `valquen-walk-${process.pid}.txt`);
-    fs.writeFileSync(scriptFile, script);
-    const simOut = execFileSync(sim, ['--display', display, scriptFile], {encoding: 'utf8'});
-    fs.unlinkSync(scriptFile);
+    const simOut = simOutput(sim, ['--display', display], script);
     const simDumps = simOut.trim().split('\n').map((line) => JSON.parse(line));
     check(simDumps.length === pageDumps.length,
           `valquen-sim gave ${simDumps.length} dumps for ${pageDumps.length} steps`);
@@ -723,11 +732,8 @@ async function songsOnTheirWay(chromium, site, sim) {
                     'frame', `release ${p.play_btn_x} ${p.play_btn_y}`, 'frame 5',
                     `press ${p.play_btn_x} ${p.play_btn_y}`, 'frame',
                     `release ${p.play_btn_x} ${p.play_btn_y}`, 'frame 5', 'dump'];
-    const scriptFile = path.join(os.tmpdir(), `valquen-taps-${process.pid}.txt`);
-    fs.writeFileSync(scriptFile, script.join('\n') + '\n');
-    const simDump = JSON.parse(execFileSync(sim, ['--display', await page.evaluate(
-        'window.valquen.displayProfile()'), scriptFile], {encoding: 'utf8'}).trim());
-    fs.unlinkSync(scriptFile);
+    const simDump = JSON.parse(simOutput(sim, ['--display', await page.evaluate(
+        'window.valquen.displayProfile()')], script.join('\n') + '\n').trim());
     check(simDump.players[0].play === 1 && playing(simDump, 'sound_6'),
           'valquen-sim: the same two taps leave the song playing');
     // Home, while a song stalls.
