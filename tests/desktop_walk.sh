@@ -1,7 +1,11 @@
 # Helpers for the window tests that walk the real valquen window on a
 # virtual X server, sourced with valquen, valquen-sim, log and work set:
 # start the app, wait for what it logs, tap places and kinds, see it end.
+# Each wait is for what the app logs, up to a ceiling (wait_seconds) that a
+# loaded machine running the app under a sanitizer stays far inside.
 #   . desktop_walk.sh
+
+wait_seconds=30
 
 # Starts valquen --device short with its input log (pid) and finds its
 # window (wid). Under ASan, the X and D-Bus libraries SDL loads and unloads
@@ -12,7 +16,7 @@ open_window() {
   VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$valquen" --device short >"$log" 2>&1 &
   pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
+  wid=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
   [ -n "$wid" ] || fail "no window appeared"
 }
 
@@ -23,8 +27,9 @@ start_app() {
   wait_for "input: room to window" 1
   view=$(grep "input: room to window" "$log" | tail -n 1 |
          sed 's/.*scale \([^ ]*\) offset \([^,]*\),\(.*\)$/\1 \2 \3/')
-  # The first frames may still be on their way when the window maps.
-  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  # The first frames may still be on their way when the window maps: taps
+  # until one is heard.
+  for attempt in $(seq 1 $((wait_seconds * 3))); do
     tap_room 240 30
     [ "$(count 'input: press')" -ge 1 ] && break
   done
@@ -39,10 +44,10 @@ fail() {
 
 count() { grep -c "$1" "$log"; }
 
-# Waits up to 10 s for the app to end by itself (failing with WHY if it
-# goes on), then checks that it exited 0.
+# Waits for the app to end by itself (failing with WHY if it goes on), then
+# checks that it exited 0.
 ends_cleanly() {
-  for tick in $(seq 1 100); do
+  for tick in $(seq 1 $((wait_seconds * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -54,16 +59,21 @@ ends_cleanly() {
 
 # Waits until the log holds `want` lines matching the pattern.
 wait_for() {
-  for tick in $(seq 1 50); do
+  for tick in $(seq 1 $((wait_seconds * 10))); do
     [ "$(count "$1")" -ge "$2" ] && return 0
     sleep 0.1
   done
   fail "waited for $2 of '$1'; the log has $(count "$1")"
 }
 
+# The window point of room units.
+window_point() {
+  echo "$1 $2 $view" | awk '{ printf "%d %d\n", $1 * $3 + $4, $2 * $3 + $5 }'
+}
+
 # A click at room units.
 tap_room() {
-  set -- $(echo "$1 $2 $view" | awk '{ printf "%d %d", $1 * $3 + $4, $2 * $3 + $5 }')
+  set -- $(window_point "$1" "$2")
   xdotool mousemove --window "$wid" "$1" "$2" click 1
   sleep 0.3
 }
@@ -75,13 +85,18 @@ room_dump() {
   "$sim" --display short --room "$1" "$work/script" > "$work/$1.json" || fail "sim failed"
 }
 
-# A click on the middle of KIND as ROOM places it.
-tap_kind() {
+# The middle of KIND as ROOM places it, in room units.
+kind_middle() {
   room_dump "$1"
-  tap_room $(python3 -c 'import json, sys
+  python3 -c 'import json, sys
 d = json.loads(open(sys.argv[1]).readline())
 b = [e["box"] for e in d["elements"] if e["kind"] == sys.argv[2]][0]
-print((b[0] + b[2]) / 2, (b[1] + b[3]) / 2)' "$work/$1.json" "$2")
+print((b[0] + b[2]) / 2, (b[1] + b[3]) / 2)' "$work/$1.json" "$2"
+}
+
+# A click on the middle of KIND as ROOM places it.
+tap_kind() {
+  tap_room $(kind_middle "$1" "$2")
 }
 
 # Runs this script again inside a virtual X server, with a scratch folder,
