@@ -10,16 +10,16 @@ name=desktop_click
 if [ "${1:-}" = "--inside-x" ]; then
   valquen=$2 wm_close=$3 log=$4
   open_window
-  # Press a few times until the app logs it: the first frames may still be
-  # on their way when the window maps.
+  # Press until the app logs it: the first frames may still be on their way
+  # when the window maps.
   seen=""
-  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  for attempt in $(seq 1 $((wait_seconds * 2))); do
     xdotool mousemove --window "$wid" 120 200 click 1
     sleep 0.5
     if grep -q "input: press" "$log"; then seen=yes; break; fi
   done
   [ -n "$seen" ] || fail "the app did not see the click"
-  grep -q "input: release" "$log" || fail "the app saw no release"
+  wait_for "input: release" 1
   # Close it as a window manager's close button does.
   "$wm_close" "$wid" || fail "could not ask the window to close"
   ends_cleanly "the app did not quit"

@@ -49,7 +49,7 @@ if [ "${1:-}" = "--inside-x" ]; then
   nothing_opened "before the answer"
   for digit in $(answer); do tap_key "$digit"; done
   wait_for "gate: passed" 1
-  for tick in $(seq 1 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+  for tick in $(seq 1 $((wait_seconds * 10))); do [ -s "$work/opened" ] && break; sleep 0.1; done
   grep -q "/store/apps/details?id=com.velkor.sorvane" "$work/opened" ||
     fail "the store page did not open: $(cat "$work/opened" 2>/dev/null)"
   [ "$(wc -l < "$work/opened")" -eq 1 ] || fail "the page opened more than once"
