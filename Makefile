@@ -195,9 +195,10 @@ bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 # The sound index the desktop and valquen-sim start from, so that start-up
-# opens no song: written again after the songs change (a test checks it).
+# opens no song: written again after the songs or the catalogue change, in
+# the catalogue's order (a test checks it).
 sound-index: build
-	cd assets/sounds && $(abspath $(BUILD))/tools/sound-index . $$(ls *.ogg | sed 's/[.]ogg$$//') > index.txt
+	$(BUILD)/tools/sound-index --catalogue assets/catalogue.txt assets/sounds > assets/sounds/index.txt
 
 # The desktop app's CPU on each screen against its floor and, playing, a
 # plain player on the same song (bench/desktop_cpu.sh).

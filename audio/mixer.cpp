@@ -415,8 +415,9 @@ void Mixer::flush_logs() {
   }
 }
 
-std::unique_ptr<Mixer> make_mixer(const AssetReader& assets, const std::vector<std::string>& names,
-                                  ProblemReport log, Drive drive) {
+std::unique_ptr<Mixer> make_mixer(const AssetReader& assets,
+                                  const std::vector<std::string_view>& names, ProblemReport log,
+                                  Drive drive) {
   return std::make_unique<Mixer>(SoundBank::load(assets, names, std::move(log)), drive);
 }
 

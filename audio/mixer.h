@@ -125,7 +125,8 @@ class Mixer : public AudioService {
 
 // A mixer of the sounds `names` from "sounds/NAME.ogg" (SoundId 0, 1, ... in
 // that order); bad assets are reported to `log`.
-std::unique_ptr<Mixer> make_mixer(const AssetReader& assets, const std::vector<std::string>& names,
-                                  ProblemReport log, Drive drive);
+std::unique_ptr<Mixer> make_mixer(const AssetReader& assets,
+                                  const std::vector<std::string_view>& names, ProblemReport log,
+                                  Drive drive);
 
 }  // namespace vq::audio

@@ -23,7 +23,7 @@ SoundBank::SoundBank(ProblemReport log, const Decoder& decoder)
 // Start-up reads only what finding each sound's format and length needs:
 // with a sound index that lists them, one file for all the songs, and per
 // song its name and three numbers.
-SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::string>& names,
+SoundBank SoundBank::load(const AssetReader& assets, const std::vector<std::string_view>& names,
                           ProblemReport log, const Decoder& decoder) {
   SoundBank bank(std::move(log), decoder);
   bank.assets_ = &assets;

@@ -40,7 +40,7 @@ class SoundBank {
   // Sounds a sound index (sounds/index.txt) lists are known from it, without
   // opening their files at start-up.
   // `assets` must outlive the bank: playbacks open the files through it.
-  static SoundBank load(const AssetReader& assets, const std::vector<std::string>& names,
+  static SoundBank load(const AssetReader& assets, const std::vector<std::string_view>& names,
                         ProblemReport log, const Decoder& decoder = vorbis_decoder());
 
   // A sound whose bytes `open` gives; its format and length are read now.

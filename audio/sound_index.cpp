@@ -160,7 +160,7 @@ std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_vie
   return index;
 }
 
-void describe_from_index(std::string_view text, const std::vector<std::string>& wanted,
+void describe_from_index(std::string_view text, std::span<const std::string_view> wanted,
                          const std::function<void(std::size_t, const StreamInfo&)>& described) {
   // While the lines follow `wanted`, line k describes wanted[k].
   std::size_t next = 0;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ std::map<std::string, StreamInfo, std::less<>> parse_sound_index(std::string_vie
 // last call counting. An index that lists exactly `wanted`, in its order (as
 // the packager writes it), is read in one pass that builds nothing: its line
 // k describes wanted[k]. Any other index is then looked up by name.
-void describe_from_index(std::string_view text, const std::vector<std::string>& wanted,
+void describe_from_index(std::string_view text, std::span<const std::string_view> wanted,
                          const std::function<void(std::size_t, const StreamInfo&)>& described);
 std::string sound_index_line(std::string_view name, const StreamInfo& header);
 

@@ -347,11 +347,12 @@ void BM_SoundBankFromFiles(benchmark::State& state) {
   if (files.files.empty()) return state.SkipWithError("no songs in assets/sounds");
   std::vector<std::string> names;
   for (int i = 0; i < state.range(0); ++i) names.push_back(std::to_string(i));
+  const std::vector<std::string_view> views(names.begin(), names.end());
   std::int64_t reads = 0;
   for (auto _ : state) {
     files.bytes_read = 0;
     const auto t0 = std::chrono::steady_clock::now();
-    audio::SoundBank bank = audio::SoundBank::load(files, names, {});
+    audio::SoundBank bank = audio::SoundBank::load(files, views, {});
     benchmark::DoNotOptimize(bank.count());
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

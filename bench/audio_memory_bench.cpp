@@ -58,8 +58,10 @@ int main() {
   const long before = status_kb("VmHWM:");
   int bad = 0;
   const auto t0 = std::chrono::steady_clock::now();
+  const std::vector<std::string> names = song_names();
   auto mixer = vq::audio::make_mixer(
-      files, song_names(), [&](std::string_view) { ++bad; }, vq::audio::Drive::kFrameClock);
+      files, {names.begin(), names.end()}, [&](std::string_view) { ++bad; },
+      vq::audio::Drive::kFrameClock);
   const auto t1 = std::chrono::steady_clock::now();
   const long song_bytes = files.total;  // before playing opens a song again
   const long loaded = status_kb("VmHWM:");

@@ -1,12 +1,13 @@
 // Start-up to the first frame drawn, against a 100 ms target:
 //  - in process: HeadlessApp construction (sprites, catalogue, the 70 songs
-//    from the sound index), start, one frame; and start-up with 7,000 songs
-//    against start-up with 70;
+//    from the sound index), start, one frame;
 //  - as a process: valquen-sim on a one-frame script, and the desktop app
 //    with --frames 1 (needs a display: run this under xvfb-run -a). Both
 //    include the process's exit. The desktop app is also measured against
 //    its floor, an SDL program that opens a window and renderer, presents
 //    once and quits, run alternately with it in the same benchmark.
+// And each of the three with 7,000 songs against the app's 70, from asset
+// folders that differ only in their catalogue and sound index.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,13 +18,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "audio/sound_bank.h"
 #include "audio/sound_index.h"
 #include "platform/common/folder_assets.h"
 #include "platform/headless/headless_app.h"
+#include "playback/catalogue.h"
+#include "tests/scratch_dir.h"
 
 extern char** environ;
 
@@ -82,76 +86,125 @@ void measure_process(benchmark::State& state, const std::vector<std::string>& ar
 }
 
 void BM_SimProcessToFirstFrame(benchmark::State& state) {
-  const std::string script = "/tmp/valquen_bench_one_frame_" + std::to_string(getpid()) + ".txt";
+  const testing::ScratchDir scratch("valquen_bench_script");
+  const std::string script = (scratch / "one_frame.txt").string();
   std::ofstream(script) << "frame\n";
   measure_process(state, {VALQUEN_SIM_PATH, script});
-  std::remove(script.c_str());
 }
 BENCHMARK(BM_SimProcessToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Start-up with many songs, against start-up with the app's 70: the sound
-// index gives each song's format and length, so no song file is opened and
-// each song costs one index line. Each iteration starts the app (whose 70
-// songs its index describes) in process and valquen-sim as a process on a
-// one-frame script, and loads a sound bank of 70 songs and one of 7,000
-// from their own indexes; start-up with 7,000 is either's with the bank of
-// 7,000 in place of its bank of 70.
-void BM_StartUpWith7000SongsAgainst70(benchmark::State& state) {
-  const std::string dir = "/tmp/valquen_bench_songs_" + std::to_string(getpid());
-  // A folder of assets whose sound index lists `count` songs, and their names.
-  auto songs = [&dir](int count) {
-    const std::string root = dir + "/" + std::to_string(count);
-    std::filesystem::create_directories(root + "/sounds");
-    std::ofstream index(root + "/sounds/index.txt");
-    std::vector<std::string> names;
+// A folder of the app's assets with `count` songs: the real 70 first, then
+// more of the same kind, each with a catalogue line and a sound index line
+// (in catalogue order, as `make sound-index` writes it) and a song file
+// (a link to one of the real songs). Its sprites and fonts are the app's.
+class ManySongs {
+ public:
+  explicit ManySongs(int count) : dir_("valquen_bench_songs") {
+    namespace fs = std::filesystem;
+    const fs::path source = default_assets_dir();
+    fs::create_directory_symlink(fs::absolute(source / "sprites"), dir_ / "sprites");
+    fs::create_directory_symlink(fs::absolute(fs::path(VALQUEN_BUILD_ASSETS) / "fonts"),
+                                 dir_ / "fonts");
+    fs::create_directory(dir_ / "sounds");
+    const Catalogue catalogue = Catalogue::load(FolderAssets(source));
+    const std::vector<CatalogueEntry>& real = catalogue.entries();
+    const auto real_index = audio::parse_sound_index(read(source / "sounds" / "index.txt"));
+    std::ofstream catalogue_file(dir_ / "catalogue.txt"), index(dir_ / "sounds" / "index.txt");
     for (int i = 0; i < count; ++i) {
-      names.push_back("song_" + std::to_string(i));
-      index << audio::sound_index_line(names.back(), {44100, 1, 44100 * 60 + i});
-    }
-    return std::make_pair(FolderAssets(root), names);
-  };
-  const auto [few_assets, few] = songs(70);
-  const auto [many_assets, many] = songs(7000);
-  const std::string script = dir + "/one_frame.txt";
-  std::ofstream(script) << "frame\n";
-  std::chrono::duration<double> app{0}, sim{0}, bank_few{0}, bank_many{0};
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    if (!run({VALQUEN_SIM_PATH, script})) {
-      state.SkipWithError("valquen-sim failed");
-      break;
-    }
-    sim += std::chrono::steady_clock::now() - start;
-    // Each timed to its first frame (or its bank loaded): the tearing down
-    // after is no part of a start-up.
-    start = std::chrono::steady_clock::now();
-    {
-      HeadlessApp headless;
-      headless.start();
-      headless.scene().run_frame();
-      app += std::chrono::steady_clock::now() - start;
-    }
-    start = std::chrono::steady_clock::now();
-    {
-      const audio::SoundBank bank = audio::SoundBank::load(few_assets, few, {});
-      bank_few += std::chrono::steady_clock::now() - start;
-      benchmark::DoNotOptimize(bank.count());
-    }
-    start = std::chrono::steady_clock::now();
-    {
-      const audio::SoundBank bank = audio::SoundBank::load(many_assets, many, {});
-      bank_many += std::chrono::steady_clock::now() - start;
-      benchmark::DoNotOptimize(bank.count());
+      const CatalogueEntry& like = real[i % real.size()];
+      const bool is_real = i < static_cast<int>(real.size());
+      const std::string asset(like.asset);
+      const std::string name = is_real ? asset : "song_" + std::to_string(i);
+      const std::string title =
+          std::string(like.title) + (is_real ? "" : " " + std::to_string(i / real.size()));
+      catalogue_file << i << "\t" << name << "\t" << title << "\n";
+      index << audio::sound_index_line(name, real_index.at(asset));
+      fs::create_symlink(fs::absolute(source / "sounds" / (asset + ".ogg")),
+                         dir_ / "sounds" / (name + ".ogg"));
     }
   }
-  std::filesystem::remove_all(dir);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["app_ms"] = app.count() / n * 1e3;
-  state.counters["bank_70_ms"] = bank_few.count() / n * 1e3;
-  state.counters["bank_7000_ms"] = bank_many.count() / n * 1e3;
-  state.counters["sim_ms"] = sim.count() / n * 1e3;
-  state.counters["in_process_7000_over_70"] = (app - bank_few + bank_many) / app;
-  state.counters["sim_7000_over_70"] = (sim - bank_few + bank_many) / sim;
+  std::string path() const { return dir_.path().string(); }
+
+ private:
+  static std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  testing::ScratchDir dir_;
+};
+
+using Seconds = std::chrono::duration<double>;
+
+// The app in process, constructed, started and one frame run, from `assets`;
+// its tearing down after is no part of a start-up.
+Seconds app_to_first_frame(const std::string& assets) {
+  HeadlessOptions options;
+  options.assets_dir = assets;
+  const auto start = std::chrono::steady_clock::now();
+  HeadlessApp app(options);
+  app.start();
+  app.scene().run_frame();
+  return std::chrono::steady_clock::now() - start;
+}
+
+// A program run to its end; nullopt when it failed.
+std::optional<Seconds> process_time(const std::vector<std::string>& args) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!run(args)) return std::nullopt;
+  return std::chrono::steady_clock::now() - start;
+}
+
+// A figure with the app's 70 songs and with 7,000, the two taken one after
+// the other in alternating order, so that both see the same machine.
+class AgainstSeventy {
+ public:
+  // `take(few)` times one start-up, with 70 songs or with 7,000.
+  template <typename Take>
+  bool measure(const Take& take) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool few_turn = (turn == 0) == few_first_;
+      const std::optional<Seconds> took = take(few_turn);
+      if (!took) return false;
+      (few_turn ? few_ : many_) += *took;
+    }
+    few_first_ = !few_first_;
+    return true;
+  }
+  void report(benchmark::State& state, const std::string& name) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters[name + "_70_ms"] = few_.count() / n * 1e3;
+    state.counters[name + "_7000_ms"] = many_.count() / n * 1e3;
+    state.counters[name + "_7000_over_70"] = many_ / few_;
+  }
+
+ private:
+  Seconds few_{0}, many_{0};
+  bool few_first_ = true;
+};
+
+// Start-up to the first frame with 7,000 songs against start-up with the
+// app's 70, every song in the catalogue and the sound index: in process,
+// and valquen-sim as a process on a one-frame script.
+void BM_StartUpWith7000SongsAgainst70(benchmark::State& state) {
+  const ManySongs few(70), many(7000);
+  const testing::ScratchDir scratch("valquen_bench_script");
+  const std::string script = (scratch / "one_frame.txt").string();
+  std::ofstream(script) << "frame\n";
+  AgainstSeventy in_process, sim;
+  for (auto _ : state) {
+    in_process.measure([&](bool few_turn) -> std::optional<Seconds> {
+      return app_to_first_frame((few_turn ? few : many).path());
+    });
+    if (!sim.measure([&](bool few_turn) {
+          return process_time(
+              {VALQUEN_SIM_PATH, "--assets", (few_turn ? few : many).path(), script});
+        })) {
+      state.SkipWithError("valquen-sim failed");
+      return;
+    }
+  }
+  in_process.report(state, "app");
+  sim.report(state, "sim");
 }
 BENCHMARK(BM_StartUpWith7000SongsAgainst70)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -196,6 +249,29 @@ void BM_DesktopAgainstSdlFloor(benchmark::State& state) {
   state.counters["app_over_floor"] = app_total / floor_total;
 }
 BENCHMARK(BM_DesktopAgainstSdlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The desktop app's start-up to its first frame, spawn to exit, with 7,000
+// songs against the app's 70.
+void BM_DesktopWith7000SongsAgainst70(benchmark::State& state) {
+  if (!have_display(state)) return;
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const ManySongs few(70), many(7000);
+  AgainstSeventy desktop;
+  for (auto _ : state) {
+    if (!desktop.measure([&](bool few_turn) {
+          return process_time(
+              {VALQUEN_DESKTOP_PATH, "--assets", (few_turn ? few : many).path(), "--frames", "1"});
+        })) {
+      state.SkipWithError("the desktop app failed");
+      return;
+    }
+  }
+  desktop.report(state, "desktop");
+}
+BENCHMARK(BM_DesktopWith7000SongsAgainst70)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 #endif
 
 }  // namespace

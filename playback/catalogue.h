@@ -3,6 +3,7 @@
 // in index order; '#' starts a comment line.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,12 @@ namespace vq {
 
 class AssetReader;
 
+// Views into the text of the catalogue it came from, valid while that
+// catalogue (or a copy of it) is.
 struct CatalogueEntry {
   int index = 0;
-  std::string asset;
-  std::string title;
+  std::string_view asset;
+  std::string_view title;
 };
 
 class Catalogue {
@@ -28,11 +31,15 @@ class Catalogue {
 
   const std::vector<CatalogueEntry>& entries() const { return entries_; }
   // Every track's sound asset, in track order: the sounds the mixer loads.
-  std::vector<std::string> asset_names() const;
+  // Views into this catalogue's text.
+  std::vector<std::string_view> asset_names() const;
   // The title of a track; a plain "Song N" when the catalogue has none.
   std::string title(Track track) const;
 
  private:
+  static Catalogue parse(std::shared_ptr<const std::string> text, const ProblemReport& report);
+
+  std::shared_ptr<const std::string> text_;  // what the entries view; shared by copies
   std::vector<CatalogueEntry> entries_;
 };
 

@@ -55,6 +55,25 @@ TEST(CatalogueTest, BadLinesAreReported) {
   EXPECT_EQ(c.title({Collection::english, 3}), "Song 3");
 }
 
+// The entries view the catalogue's own text: a copy outlives the catalogue
+// it was copied from and its text, a moved one keeps them, and the names
+// the mixer loads are the entries' own.
+TEST(CatalogueTest, EntriesOutliveTheTextTheyWereReadFrom) {
+  std::optional<Catalogue> original;
+  {
+    std::string text = "0\tsound_1\tA title longer than a short string\n1\tsound_2\tTwo\n";
+    original = Catalogue::parse(text);
+    text.assign(text.size(), 'x');
+  }
+  Catalogue copy = *original;
+  original.reset();
+  const Catalogue moved = std::move(copy);
+  ASSERT_EQ(moved.entries().size(), 2u);
+  EXPECT_EQ(moved.title({Collection::indonesian, 1}), "A title longer than a short string");
+  EXPECT_EQ(moved.entries()[1].asset, "sound_2");
+  EXPECT_EQ(moved.asset_names(), (std::vector<std::string_view>{"sound_1", "sound_2"}));
+}
+
 // Every song decodes at 44.1 kHz, lasts 40-120 s, and its length's fraction
 // lies in [0.3, 0.7] s so the player's whole-second end check always sees it.
 TEST(SoundAssetsTest, EverySongDecodesAndMeetsTheLengthRule) {

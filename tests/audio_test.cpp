@@ -1244,7 +1244,8 @@ TEST(MixerThreads, RenderThreadAgainstAFrameLoopThatSeeksOpensAndDrops) {
     SCOPED_TRACE(drive == Drive::kExternal ? "decoding inline" : "a decoder thread");
     std::vector<std::string> logs;
     auto mixer = audio::make_mixer(
-        assets, names, [&](std::string_view l) { logs.emplace_back(l); }, drive);
+        assets, {names.begin(), names.end()}, [&](std::string_view l) { logs.emplace_back(l); },
+        drive);
     std::atomic<bool> done{false};
     std::thread device([&] {
       std::vector<float> out(2 * 256);
@@ -1335,7 +1336,7 @@ TEST(SoundIndex, IndexedSoundsAreKnownWithoutReadingTheirFiles) {
 TEST(SoundIndex, EachWantedSoundHasTheEntryOfItsName) {
   struct Case {
     const char* index;
-    std::vector<std::string> wanted;
+    std::vector<std::string_view> wanted;
   };
   const Case cases[] = {
       {"a 44100 1 10\nb 22050 2 20\nc 8000 1 30\n", {"a", "b", "c"}},
@@ -1371,10 +1372,11 @@ TEST(SoundIndex, EachWantedSoundHasTheEntryOfItsName) {
     }
   }
   // Many names, listed backwards: each finds its own line.
-  std::vector<std::string> many;
+  std::vector<std::string> names;
   std::string backwards;
-  for (int i = 0; i < 1000; ++i) many.push_back("song_" + std::to_string(i));
-  for (int i = 999; i >= 0; --i) backwards += audio::sound_index_line(many[i], {44100, 1, i + 1});
+  for (int i = 0; i < 1000; ++i) names.push_back("song_" + std::to_string(i));
+  for (int i = 999; i >= 0; --i) backwards += audio::sound_index_line(names[i], {44100, 1, i + 1});
+  const std::vector<std::string_view> many(names.begin(), names.end());
   std::vector<std::int64_t> frames(many.size(), 0);
   audio::describe_from_index(backwards, many, [&](std::size_t k, const audio::StreamInfo& e) {
     ASSERT_LT(k, frames.size());

@@ -31,7 +31,7 @@ ARROWS = {
     "platform/web": ["platform/common"],
     "app": ["platform/sdl"],
     "tools/sim": ["platform/headless", "platform/sdl"],
-    "tools/sound_index": ["audio"],
+    "tools/sound_index": ["audio", "playback"],
 }
 
 # System headers only these folders may include (the scenario runner's PNG

@@ -31,10 +31,8 @@ for size in 192 512; do
   rsvg-convert -w $size -h $size "$here/shell/icon.svg" -o "$out/icons/icon-$size.png"
 done
 
-# The sounds the catalogue plays, by the names the app asks for.
-names=$(cd "$out/sounds" && ls *.ogg | sed 's/\.ogg$//')
-# shellcheck disable=SC2086
-"$sound_index" "$out/sounds" $names > "$out/sounds/index.txt"
+# The sounds the catalogue plays, in its order.
+"$sound_index" --catalogue "$assets/catalogue.txt" "$out/sounds" > "$out/sounds/index.txt"
 
 # The sprites the cover draws, from valquen-sim's dump of its first frames.
 cover=$(printf 'frame 2\ndump\n' | "$sim" --assets "$assets" /dev/stdin | python3 -c '
