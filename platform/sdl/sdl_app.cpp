@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/common/overlay_timers.h"
 #include "platform/sdl/recorded_frame.h"
 
 namespace vq {
@@ -440,16 +441,13 @@ void SdlApp::run_due_frames() {
 }
 
 // The soonest timer the screen changes at (the toast ending, an ad
-// loading), on seconds_now's clock; they run on SDL's ticks.
+// loading), on seconds_now's clock; they run on SDL's ticks. A millisecond
+// late, so that the timer has passed on the ticks when its frame runs.
 std::optional<double> SdlApp::next_timer(double now) const {
-  const double ticks_now = SDL_GetTicks64() / 1000.0;
-  std::optional<double> soonest;
-  for (std::optional<double> timer : {os_.toast_ends(), ads_->next_event()}) {
-    if (!timer) continue;
-    const double at = now + std::max(0.0, *timer - ticks_now) + 0.001;
-    if (!soonest || at < *soonest) soonest = at;
-  }
-  return soonest;
+  const std::optional<double> in = seconds_to_next(
+      {.toast_ends = os_.toast_ends(), .ad_ready = ads_->next_event()}, SDL_GetTicks64() / 1000.0);
+  if (!in) return std::nullopt;
+  return now + *in + 0.001;
 }
 
 int SdlApp::run() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/sound_index.h"
+#include "platform/common/overlay_timers.h"
 #include "platform/common/scenario_dump.h"
 #include "platform/web/browser.h"
 #include "platform/web/song_notice.h"
@@ -207,14 +208,10 @@ Point2 WebApp::gate_key_on_page(int digit) const {
 }
 
 std::optional<double> WebApp::next_timer() const {
-  std::optional<double> soonest;
-  for (std::optional<double> at :
-       {os_.toast_ends(), song_notice_.ends(now()), simulated_ads_->next_event()}) {
-    if (!at) continue;
-    const double in = std::max(0.0, *at - now());
-    if (!soonest || in < *soonest) soonest = in;
-  }
-  return soonest;
+  return seconds_to_next({.toast_ends = os_.toast_ends(),
+                          .ad_ready = simulated_ads_->next_event(),
+                          .song_notice_ends = song_notice_.ends(now())},
+                         now());
 }
 
 std::string WebApp::display_profile() const {
