@@ -53,16 +53,19 @@ WebApp::WebApp(const WebOptions& options)
   update_views();
 }
 
-// Each sound's file, and its format and length from the sound index.
+// Each sound's file, and its format and length from the sound index (read
+// in one pass when it follows the catalogue, as the site's does).
 std::vector<SongPlaybacks::SongInfo> WebApp::song_infos(const AudioService& mixer) const {
-  const auto index = audio::parse_sound_index(assets_.read(audio::kSoundIndexPath).value_or(""));
+  std::vector<std::string> names;
   std::vector<SongPlaybacks::SongInfo> infos;
   for (SoundId s = 0; s < mixer.sound_count(); ++s) {
-    const std::string name = mixer.sound_name(s);
-    SongPlaybacks::SongInfo info{std::nullopt, "sounds/" + name + ".ogg"};
-    if (auto listed = index.find(name); listed != index.end()) info.format = listed->second;
-    infos.push_back(std::move(info));
+    names.push_back(mixer.sound_name(s));
+    infos.push_back({std::nullopt, "sounds/" + names.back() + ".ogg"});
   }
+  const std::vector<std::string_view> wanted(names.begin(), names.end());
+  audio::describe_from_index(
+      assets_.read(audio::kSoundIndexPath).value_or(""), wanted,
+      [&infos](std::size_t k, const audio::StreamInfo& format) { infos[k].format = format; });
   return infos;
 }
 
