@@ -1,7 +1,6 @@
 #include "audio/mixer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace vq::audio {
@@ -11,12 +10,6 @@ constexpr int kScratchFrames = 1024;
 // The decoder thread serves each voice this many slots a pass, so that a
 // voice waiting for a seek on slow storage is not behind another's long run.
 constexpr int kSlotsPerPass = 2;
-// How long the decoder thread sleeps when no voice needs anything: from a
-// small part of a device's period, doubling while nothing needs it, to a
-// small part of what a feed holds (0.37 s). Starts, seeks and resumes wake
-// it at once; with no voice it sleeps until a start.
-constexpr auto kDecoderFirstIdle = std::chrono::milliseconds(2);
-constexpr auto kDecoderLongestIdle = std::chrono::milliseconds(16);
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 }  // namespace
 
@@ -72,10 +65,12 @@ void Mixer::wake_decoder() {
 }
 
 // The decoder thread: restarts (seeks) first, then every voice a little
-// further ahead, reading and decoding without any lock.
+// further ahead, reading and decoding without any lock. When no voice has
+// anything to do it sleeps until one has: a start, a seek or a resume from
+// the frame loop, a voice leaving, or render() taking a voice's samples down
+// to its refill mark. It never wakes on a timer.
 void Mixer::decode_ahead() {
   std::vector<Voice*> voices;
-  auto idle = kDecoderFirstIdle;
   for (;;) {
     {
       std::lock_guard lock(decode_mu_);
@@ -89,20 +84,12 @@ void Mixer::decode_ahead() {
       if (v->feed()->restart_pending()) worked |= v->feed()->produce(kSlotsPerPass);
     }
     for (Voice* v : voices) worked |= v->feed()->produce(kSlotsPerPass);
-    if (worked) {
-      idle = kDecoderFirstIdle;
-      continue;
-    }
+    if (worked) continue;
+    // A wake asked for while this pass ran is still set: the next pass sees it.
     std::unique_lock lock(decode_mu_);
-    const auto woken = [this] { return quit_ || !leaving_.empty() || wake_asked_; };
-    if (decoding_.empty()) {
-      decode_wake_.wait(lock, [&] { return woken() || !decoding_.empty(); });
-    } else {
-      decode_wake_.wait_for(lock, idle, woken);
-      idle = std::min(2 * idle, kDecoderLongestIdle);
-    }
-    if (wake_asked_) idle = kDecoderFirstIdle;
+    decode_wake_.wait(lock, [this] { return quit_ || !leaving_.empty() || wake_asked_; });
     wake_asked_ = false;
+    ++decoder_wakes_;
   }
 }
 
@@ -313,7 +300,12 @@ void Mixer::render(float* stereo_out, int frames) {
     for (Voice* v : mixing_) v->take_controls();
   }
   // Decoding, file reads and decoder seeks: without the lock.
-  for (Voice* v : mixing_) v->mix(stereo_out, frames);
+  bool refill = false;
+  for (Voice* v : mixing_) {
+    v->mix(stereo_out, frames);
+    refill = v->wants_samples() || refill;
+  }
+  if (refill) wake_decoder();
   std::lock_guard lock(mu_);
   for (Voice* v : mixing_) {
     v->publish();
@@ -366,6 +358,11 @@ std::int64_t Mixer::late_blocks() const {
   return late_blocks_;
 }
 
+std::int64_t Mixer::decoder_wakes() const {
+  std::lock_guard lock(decode_mu_);
+  return decoder_wakes_;
+}
+
 // Finished voices are freed here, on the frame loop, not on the mixing
 // thread; one the decoder thread still keeps ahead is first let go by it.
 void Mixer::reap() {
@@ -380,6 +377,7 @@ void Mixer::reap() {
           std::find(decoding_.begin(), decoding_.end(), v.get()) != decoding_.end()) {
         if (std::find(leaving_.begin(), leaving_.end(), v.get()) == leaving_.end()) {
           leaving_.push_back(v.get());
+          decode_wake_.notify_one();
         }
         continue;
       }

@@ -18,7 +18,8 @@
 // reads, stream opening, decoding or a decoder seek: the frame loop opens and
 // destroys streams outside it, and render() takes the controls under it,
 // mixes without it, and reports back under it. The decoder thread takes
-// only its own lock, never across a read, and never the mixing lock.
+// only its own lock, never across a read, and never the mixing lock;
+// render() takes that lock, without the mixing lock, only to wake it.
 #pragma once
 
 #include <condition_variable>
@@ -78,6 +79,8 @@ class Mixer : public AudioService {
   std::int64_t frames_mixed() const;
   // Blocks mixed as silence because a voice's samples were late, all voices.
   std::int64_t late_blocks() const;
+  // Times the decoder thread has woken from its sleep.
+  std::int64_t decoder_wakes() const;
   const SoundBank& bank() const { return bank_; }
 
  private:
@@ -114,12 +117,13 @@ class Mixer : public AudioService {
   std::vector<std::int16_t> scratch16_;
   // Drive::kDeviceThread: the voices the decoder thread keeps ahead. A voice
   // leaves the list (and may be destroyed) only once the thread has let go.
-  std::mutex decode_mu_;
+  mutable std::mutex decode_mu_;
   std::condition_variable decode_wake_;
-  std::vector<Voice*> decoding_;  // under decode_mu_
-  std::vector<Voice*> leaving_;   // under decode_mu_: finished, to drop from decoding_
-  bool quit_ = false;             // under decode_mu_
-  bool wake_asked_ = false;       // under decode_mu_: work came (a start, a seek)
+  std::vector<Voice*> decoding_;    // under decode_mu_
+  std::vector<Voice*> leaving_;     // under decode_mu_: finished, to drop from decoding_
+  bool quit_ = false;               // under decode_mu_
+  std::int64_t decoder_wakes_ = 0;  // under decode_mu_
+  bool wake_asked_ = false;         // under decode_mu_: work came (a start, a seek, a refill)
   std::thread decoder_;
 };
 

@@ -94,6 +94,10 @@ class Voice {
   void mix(float* out, int frames);
   // Gone and its fade-out fully mixed.
   bool done_mixing() const { return !live_ && tail_pos_ >= tail_len_; }
+  // Playing on samples decoded on another thread, and due a refill.
+  bool wants_samples() {
+    return feed_ && !p_.inline_decoding && live_ && !paused_ && feed_->wants_refill();
+  }
 
   // ---- The decoder thread's side (not with inline decoding) ----
   // Where the producer decodes ahead; null for a short loop (decoded whole

@@ -82,6 +82,20 @@ bool VoiceFeed::superseded() const {
   return read < written && slots_[read % slot_count_].generation > generation_;
 }
 
+bool VoiceFeed::wants_refill() {
+  drop_stale();
+  const std::uint64_t read = read_.load(std::memory_order_relaxed);
+  const std::uint64_t written = written_.load(std::memory_order_acquire);
+  int have = 0;
+  for (std::uint64_t i = read; i < written; ++i) {
+    const Slot& slot = slots_[i % slot_count_];
+    if (slot.generation != generation_) break;
+    if (slot.after != FeedStatus::kData) return false;  // nothing follows it
+    ++have;
+  }
+  return have <= slot_count_ - reserved_ - kRefillSlots;
+}
+
 bool VoiceFeed::ready(std::int64_t frames, bool inline_decoding) {
   for (;;) {
     drop_stale();

@@ -34,6 +34,10 @@ class VoiceFeed {
   // slots a playing generation leaves free for the next one's first frames.
   static constexpr int kSlots = 16;
   static constexpr int kSlotsForNextGeneration = 2;
+  // The producer sleeps until the consumer has taken this many slots (0.09 s)
+  // of what a playing generation holds, and refills them together: a few
+  // wake-ups a second, with a quarter of a second still buffered.
+  static constexpr int kRefillSlots = 4;
   // Decoding inline, as the mix needs it: a buffer's refill at most.
   static constexpr int kInlineSlots = 6;
 
@@ -59,6 +63,9 @@ class VoiceFeed {
   // A newer generation was requested than the one being taken, and the
   // producer has moved on to it.
   bool superseded() const;
+  // The producer has work here: what is ready of the generation being taken
+  // is kRefillSlots short of what it keeps, and its end is not among it.
+  bool wants_refill();
 
   // ---- The producer ----
   // Serves a restart and decodes into up to `max_slots` free slots. Returns

@@ -225,6 +225,33 @@ TEST(DecoderThread, PauseAndResumeKeepTheSamplesComing) {
   EXPECT_EQ(f.first_mismatch(out, at + kBlock), -1) << "on from where it paused";
 }
 
+// What is decoded ahead lasts a while: the decoder thread sleeps through it,
+// without a timer, until the device has taken a voice's samples down to its
+// refill mark; then it fills them up again.
+TEST(DecoderThread, SleepsUntilTheDeviceDrawsTheSamplesDown) {
+  Fixture f(song(3.0));
+  f.mixer->start(0, 0, false);
+  // Filled ahead once the wakes stop (the start's own wake fills it).
+  std::int64_t wakes = -1;
+  for (int tries = 0; tries < 100 && wakes != f.mixer->decoder_wakes(); ++tries) {
+    wakes = f.mixer->decoder_wakes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(f.mixer->decoder_wakes(), wakes) << "woken with nothing to do";
+  // The device takes samples: the thread wakes, and keeps the song coming
+  // exactly, refill after refill, to its end.
+  std::int64_t at = 0;
+  while (at + kBlock <= static_cast<std::int64_t>(f.ref.frames())) {
+    int silent = 0;
+    const std::vector<float> out = f.next_sounding(silent);
+    ASSERT_GE(silent, 0) << "at " << at;
+    ASSERT_EQ(f.first_mismatch(out, at), -1) << "at " << at;
+    at += kBlock;
+  }
+  EXPECT_GT(f.mixer->decoder_wakes(), wakes);
+}
+
 // A loop too long to keep in memory wraps on the decoder thread: no gap.
 TEST(DecoderThread, ALongLoopWrapsGaplessly) {
   Fixture f(song(0.4));
