@@ -157,7 +157,9 @@ class Server:
         self.max_connections = connection_cap()
         self.open = set()  # sockets taken and not yet let go
         self.waiting = set()  # connections waiting for a request
-        self.room = asyncio.Event()  # set when a connection ends
+        # Set when a connection ends, or starts waiting for a request and so
+        # may give way: either can make room at the cap.
+        self.room = asyncio.Event()
 
     async def accept(self, listener):
         """Takes connections one at a time, each only when there is room: at
@@ -198,6 +200,7 @@ class Server:
     async def read_head(self, conn):
         conn.waiting_since = time.monotonic()
         self.waiting.add(conn)
+        self.room.set()
         try:
             return await asyncio.wait_for(conn.reader.readuntil(b"\r\n\r\n"),
                                           self.request_seconds)

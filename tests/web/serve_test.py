@@ -2,7 +2,8 @@
 """serve.py against what a development server meets: a flood of idle,
 half-sent requests, paths that lead out of the site or are not paths,
 folders, byte ranges and a port already taken. Loopback only; every socket
-has a timeout and the flood is a fixed 1,000 connections.
+has a timeout and the flood is a fixed 1,000 connections. What is timed is
+told apart by margins a loaded machine stays well inside (WAIT_SECONDS).
 
     serve_test.py [PATH_TO_SERVE_PY]
 """
@@ -21,6 +22,8 @@ SERVE = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../platform
 LOOPBACK = "127.0.0.1"
 SONG = bytes(range(256)) * 40  # 10,240 bytes, each byte telling its offset
 REQUEST_SECONDS = 1.5
+# How long a client waits for what must come: an answer, a connection.
+WAIT_SECONDS = 30
 
 
 def limit_files():
@@ -40,7 +43,7 @@ def start_server(site, *extra):
     return server, int(m.group(1))
 
 
-def exchange(port, request, timeout=5.0):
+def exchange(port, request, timeout=WAIT_SECONDS):
     """Sends raw request bytes; returns (status, headers, body) of the answer."""
     with socket.create_connection((LOOPBACK, port), timeout=timeout) as s:
         s.sendall(request)
@@ -156,26 +159,32 @@ class ServeTest(unittest.TestCase):
         self.assertEqual((status, headers["content-length"], body), (200, str(len(SONG)), b""))
 
     def test_idle_half_sent_requests_do_not_shut_others_out(self):
+        # A server of its own whose idle connections are let go only after
+        # far longer than the test waits: the answer can only come from the
+        # connections at the cap giving way, however slow the machine.
+        server, port = start_server(self.site, "--request-seconds", str(20 * WAIT_SECONDS))
         idle = []
         try:
             for _ in range(1000):
-                s = socket.create_connection((LOOPBACK, self.port), timeout=5)
+                s = socket.create_connection((LOOPBACK, port), timeout=WAIT_SECONDS)
                 s.sendall(b"GET /index.html HTTP/1.1\r\nHost: x\r\n")  # and never the end
                 idle.append(s)
-            start = time.monotonic()
-            status, _, body = get(self.port, "/sounds/song.ogg")
+            status, _, body = get(port, "/sounds/song.ogg")
             self.assertEqual((status, body), (200, SONG))
-            self.assertLess(time.monotonic() - start, REQUEST_SECONDS)
         finally:
             for s in idle:
                 s.close()
+            server.kill()
+            _, err = server.communicate(timeout=WAIT_SECONDS)
+        self.assertNotIn("Traceback", err)
 
     def test_a_request_that_never_ends_is_let_go(self):
-        with socket.create_connection((LOOPBACK, self.port), timeout=10) as s:
+        with socket.create_connection((LOOPBACK, self.port), timeout=WAIT_SECONDS) as s:
             s.sendall(b"GET / HTTP/1.1\r\nHost: x\r\n")
             start = time.monotonic()
             self.assertEqual(s.recv(100), b"")  # closed by the server
-            self.assertLess(time.monotonic() - start, REQUEST_SECONDS + 3)
+            # Before the server's own default of 10 s: the option let it go.
+            self.assertLess(time.monotonic() - start, REQUEST_SECONDS + 6)
 
 
 class TakenPortTest(unittest.TestCase):
@@ -185,7 +194,7 @@ class TakenPortTest(unittest.TestCase):
             taken.listen(1)
             port = taken.getsockname()[1]
             run = subprocess.run([sys.executable, SERVE, site, "--port", str(port)],
-                                 capture_output=True, text=True, timeout=20)
+                                 capture_output=True, text=True, timeout=WAIT_SECONDS)
         # 1, the status `make serve` ends quietly on: the line below says why.
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stdout, "")
