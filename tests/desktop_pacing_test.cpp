@@ -51,9 +51,9 @@ void push_quit() {
   SDL_PushEvent(&e);
 }
 
-// The player's fields in one frame.
+// The player's fields in one frame, and the frame times fallen due by then.
 struct Seen {
-  long frame;
+  long frame, frame_times;
   double position, play;
 };
 
@@ -84,7 +84,7 @@ class Walk {
     const Instance* player = scene.newest(scene.find_kind("oPlayer_Minimalist1"));
     if (!player) return;
     const auto& f = player->as<PlayerFields>();
-    seen.push_back({app.frames_run(), f.position, f.play});
+    seen.push_back({app.frames_run(), app.frame_times(), f.position, f.play});
     if (f.play == 0 || static_cast<long>(seen.size()) >= watch_) push_quit();
   }
 
@@ -157,11 +157,15 @@ TEST(DesktopPacingTest, WithoutADeviceATrackOpenedAfterARestStartsAtItsStartPosi
   const std::vector<Seen> seen = walk(songs.path(), false, true, 30);
   ASSERT_GE(seen.size(), 3u);
   EXPECT_EQ(seen[0].position, 0) << "the first frame";
-  // Each later frame is a frame's time further on: no quarter second of
-  // catch-up mixed in once the track started.
+  // Each later frame is no further on than the frame times that fell due
+  // since: no quarter second of catch-up mixed in once the track started.
+  // (Frame times, not frames run: a loaded machine may wake the loop late,
+  // and then the frame times before the last few are dropped, not run,
+  // while the song's time runs on.)
   for (std::size_t i = 1; i < seen.size(); ++i) {
-    const double frames = static_cast<double>(seen[i].frame - seen[0].frame);
-    EXPECT_LE(seen[i].position, (frames + 2) / 60) << "frame " << i;
+    const double frame_times = static_cast<double>(seen[i].frame_times - seen[0].frame_times);
+    EXPECT_LE(seen[i].position, (frame_times + 2) / 60)
+        << "frame " << i << " (" << seen[i].frame - seen[0].frame << " run)";
   }
 }
 

@@ -65,6 +65,9 @@ class SdlApp {
   int run();
   const App& app() const { return app_; }
   long frames_run() const { return pacer_.frames_run(); }
+  // Frame times that have fallen due: run, slept through at rest, or
+  // dropped after a late wake.
+  long frame_times() const { return pacer_.frame_times(); }
   // Where a point of the room is in the window, in points (as SDL reports
   // the mouse): for driving the app with synthetic events.
   Point2 window_point(double room_x, double room_y) const {
