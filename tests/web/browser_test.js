@@ -986,8 +986,9 @@ async function plainPage(chromium, site, song) {
     await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: 200, y: 400}]});
     await sleep(80);
     await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    out.playing = await waitFor(() => page.evaluate('!document.getElementById("song").paused'),
+                                WAIT_MS, 'the plain page to play').catch(() => false);
     await sleep(1000);
-    out.playing = await page.evaluate('!document.getElementById("song").paused');
     out.playingCpu = await cpuShare(browser, 5);
     out.memory = memoryBytes(browser.pid);
   } finally {
@@ -1056,6 +1057,10 @@ async function figures(chromium, address, desktop) {
       await sleep(400);
     };
     for (const kind of ['o_main', 'o_indo', 'object7']) await tapKind(kind);
+    // The list is up (a loaded machine may show it some frames late), and
+    // its touch's ripple has faded.
+    await waitFor(async () => newestBox(JSON.parse(await page.evaluate('window.valquen.dump()')), 'j1'),
+                  WAIT_MS, 'the list').catch(() => null);
     await sleep(1000);
     const paints = await page.evaluate('window.valquen.paints()');
     out.listCpu = await cpuShare(browser, 5);

@@ -117,10 +117,13 @@ class Page {
 
 class Browser {
   // Starts Chromium headless on a fresh profile. --no-sandbox only as root,
-  // where Chromium refuses to start with its sandbox.
+  // where Chromium refuses to start with its sandbox. Its shared memory goes
+  // to the temporary folder, not /dev/shm, which a container may keep small
+  // (64 MB), too small for two phones' pages and their screenshots.
   static async launch(executable, extraArgs = []) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'valquen-chromium-'));
     const args = ['--headless', '--remote-debugging-pipe', '--disable-gpu', '--no-first-run',
+                  '--disable-dev-shm-usage',
                   '--no-default-browser-check', '--disable-background-networking',
                   '--disable-component-update', '--disable-sync', '--disable-extensions', '--mute-audio',
                   `--user-data-dir=${profile}`, ...extraArgs, 'about:blank'];
