@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -155,30 +156,40 @@ std::optional<Seconds> process_time(const std::vector<std::string>& args) {
 }
 
 // A figure with the app's 70 songs and with 7,000, the two taken one after
-// the other in alternating order, so that both see the same machine.
+// the other in alternating order, so that both see the same machine. The
+// ratio is the median of each pair's: a moment of load elsewhere spoils one
+// pair, not the figure.
 class AgainstSeventy {
  public:
   // `take(few)` times one start-up, with 70 songs or with 7,000.
   template <typename Take>
   bool measure(const Take& take) {
+    Seconds pair[2];  // [0]: with 70, [1]: with 7,000
     for (int turn = 0; turn < 2; ++turn) {
       const bool few_turn = (turn == 0) == few_first_;
       const std::optional<Seconds> took = take(few_turn);
       if (!took) return false;
-      (few_turn ? few_ : many_) += *took;
+      pair[few_turn ? 0 : 1] = *took;
     }
+    few_ += pair[0];
+    many_ += pair[1];
+    ratios_.push_back(pair[1] / pair[0]);
     few_first_ = !few_first_;
     return true;
   }
-  void report(benchmark::State& state, const std::string& name) const {
+  void report(benchmark::State& state, const std::string& name) {
     const double n = static_cast<double>(state.iterations());
     state.counters[name + "_70_ms"] = few_.count() / n * 1e3;
     state.counters[name + "_7000_ms"] = many_.count() / n * 1e3;
-    state.counters[name + "_7000_over_70"] = many_ / few_;
+    if (ratios_.empty()) return;
+    const auto middle = ratios_.begin() + static_cast<std::ptrdiff_t>(ratios_.size() / 2);
+    std::nth_element(ratios_.begin(), middle, ratios_.end());
+    state.counters[name + "_7000_over_70"] = *middle;
   }
 
  private:
   Seconds few_{0}, many_{0};
+  std::vector<double> ratios_;
   bool few_first_ = true;
 };
 
@@ -271,7 +282,7 @@ void BM_DesktopWith7000SongsAgainst70(benchmark::State& state) {
 BENCHMARK(BM_DesktopWith7000SongsAgainst70)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3);
+    ->MinTime(6);
 #endif
 
 }  // namespace
