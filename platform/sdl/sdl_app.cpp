@@ -8,6 +8,7 @@
 
 #include "platform/common/overlay_timers.h"
 #include "platform/sdl/recorded_frame.h"
+#include "platform/sdl/software_gl.h"
 
 namespace vq {
 
@@ -128,11 +129,39 @@ void SdlApp::create_window() {
   }
   if (!window_) return;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const std::string gl(gl_renderer_name(renderer_));
+  const bool software_gl = names_software_rasteriser(gl);
+  if (renderer_ && software_gl && !render_driver_asked()) use_software_renderer();
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (options_.log_input) {
+    SDL_Log("window: drawn by SDL's %s renderer%s", info.name,
+            software_gl ? (" (the GL, " + gl + ", rasterises in software)").c_str() : "");
+  }
+}
+
+// Whoever runs the app chose the renderer by SDL's own setting: it is kept.
+bool SdlApp::render_driver_asked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && *driver;
+}
+
+// The GL rasterises in software: SDL's software renderer draws the same
+// frames for a fraction of the cost (see software_gl.h), into the window's
+// memory in the windowing system (MIT-SHM on X), not, as SDL would by
+// default, into a GL texture that is rasterised again at every present.
+// Should it not open on this window, the GL renderer comes back.
+void SdlApp::use_software_renderer() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
 }
 
 void SdlApp::build_scene() {

@@ -79,6 +79,8 @@ class SdlApp {
 
  private:
   void create_window();
+  static bool render_driver_asked();
+  void use_software_renderer();
   void build_scene();
   void update_views();
   void handle_events();
