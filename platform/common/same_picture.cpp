@@ -62,4 +62,15 @@ bool same_on_screen(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b,
   return true;
 }
 
+bool same_texts(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b) {
+  const auto is_text = [](const DrawOp& op) { return op.kind == DrawOp::Kind::text; };
+  auto i = std::find_if(a.begin(), a.end(), is_text);
+  auto j = std::find_if(b.begin(), b.end(), is_text);
+  for (; i != a.end() && j != b.end();
+       i = std::find_if(i + 1, a.end(), is_text), j = std::find_if(j + 1, b.end(), is_text)) {
+    if (i->text != j->text) return false;
+  }
+  return i == a.end() && j == b.end();
+}
+
 }  // namespace vq

@@ -22,4 +22,8 @@ bool same_op(const DrawOp& a, const DrawOp& b, const ViewTransform& room);
 bool same_on_screen(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b,
                     const ViewTransform& room);
 
+// Whether two frames read the same: the same texts in the same order,
+// wherever they stand.
+bool same_texts(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b);
+
 }  // namespace vq

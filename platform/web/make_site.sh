@@ -13,7 +13,8 @@ root=$(cd "$here/../.." && pwd)
 assets=$root/assets
 
 mkdir -p "$out/sounds" "$out/fonts" "$out/icons"
-cp "$here"/shell/index.html "$here"/shell/valquen-page.js "$here"/shell/manifest.webmanifest "$out/"
+cp "$here"/shell/index.html "$here"/shell/valquen-page.js "$here"/shell/valquen-audio.js \
+  "$here"/shell/manifest.webmanifest "$out/"
 cp "$assets/catalogue.txt" "$out/"
 rm -rf "$out/sprites"
 mkdir -p "$out/sprites"

@@ -157,7 +157,7 @@ bool WebApp::run_frame() {
   os_.gate().draw(drawing_);
   ripples_.draw(drawing_, display_density(display_.metrics()), now());
   if (!drawing_.changed()) return false;
-  if (!options_.stepped && !paint_pace_.may_paint(frame)) return true;
+  if (!options_.stepped && !paint_pace_.may_paint(frame, drawing_.text_changed())) return true;
   paint_pace_.painted(frame);
   return drawing_.paint_if_changed();
 }

@@ -22,6 +22,11 @@
 namespace vq {
 
 inline constexpr double kWebFps = 60;
+// A browser composites the whole canvas again for each paint, the largest
+// part of the page's cost while a song plays: the knob's creep and the
+// figures' steps are painted once a second (a changed text at once, so the
+// elapsed time and the knob move together on the second).
+inline constexpr long kWebFramesPerUnpromptedPaint = 60;
 
 struct WebOptions {
   double page_width = 412, page_height = 915;  // the viewport, in CSS pixels
@@ -99,7 +104,7 @@ class WebApp {
   App app_;
   FramePacer pacer_;
   bool pacing_ = false;  // the pacer has started
-  PaintPace paint_pace_;
+  PaintPace paint_pace_{kWebFramesPerUnpromptedPaint};
 };
 
 }  // namespace vq

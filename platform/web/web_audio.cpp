@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vq {
+#include "platform/web/browser.h"
 
-namespace {
-// What the queue holds before the node plays from it, beyond the block it
-// asks for: three frames' worth, for frames that come a little late.
-constexpr std::size_t kLeadFrames = 3 * audio::kOutputRate / 60;
-// The queue holds at most this much: a page whose node stops pulling
-// (hidden, suspended, no audio device) drops the oldest rather than
-// growing, and plays the newest when it starts again.
-constexpr std::size_t kQueueFrames = audio::kOutputRate / 5;
-}  // namespace
+namespace vq {
 
 WebAudio::WebAudio(std::unique_ptr<SongPlaybacks> songs, AudioRender render, bool stepped)
     : m_(std::move(songs)),
@@ -40,31 +32,13 @@ void WebAudio::settle() {
 }
 
 void WebAudio::mix_elapsed(double seconds) {
-  const auto frames = static_cast<std::size_t>(clock_.advance(seconds));
-  if (frames > 0) {
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queue_head_));
-    queue_head_ = 0;
-    const std::size_t tail = queue_.size();
-    queue_.resize(tail + 2 * frames);
-    float* mixed = queue_.data() + tail;
-    render_(mixed, static_cast<int>(frames));
-    for (std::size_t i = 0; i < 2 * frames; ++i) peak_ = std::max(peak_, std::abs(mixed[i]));
-    mixed_ += static_cast<std::int64_t>(frames);
-    if (queue_.size() > 2 * kQueueFrames) {
-      queue_.erase(queue_.begin(), queue_.end() - 2 * kQueueFrames);
-    }
-  }
-}
-
-void WebAudio::pull(float* stereo, int frames) {
-  const std::size_t want = 2 * static_cast<std::size_t>(frames);
-  const std::size_t queued = queue_.size() - queue_head_;
-  if (!playing_ && queued >= want + 2 * kLeadFrames) playing_ = true;
-  const std::size_t have = playing_ ? std::min(want, queued) : 0;
-  std::copy_n(queue_.begin() + static_cast<std::ptrdiff_t>(queue_head_), have, stereo);
-  std::fill(stereo + have, stereo + want, 0.0f);
-  queue_head_ += have;
-  if (have < want) playing_ = false;
+  const int frames = static_cast<int>(clock_.advance(seconds));
+  if (frames <= 0) return;
+  mix_.resize(2 * static_cast<std::size_t>(frames));
+  render_(mix_.data(), frames);
+  for (const float sample : mix_) peak_ = std::max(peak_, std::abs(sample));
+  mixed_ += frames;
+  browser::play_mix(mix_.data(), frames);
 }
 
 float WebAudio::take_peak() {

@@ -1,10 +1,9 @@
 // The mixer as the page's audio node plays it. Each frame mixes exactly its
-// own 1/fps of a second, as the scenario runner does, into a queue the node
-// plays from: every frame sees the audio position of its own moment, and
-// the same frames give the same positions as valquen-sim. The node waits
-// until the queue holds a block and a lead before it plays, and again after
-// the queue ran dry, so a late frame is a moment of silence, not a click in
-// every block. Measures the loudest sample mixed, for the page's audio check.
+// own 1/fps of a second, as the scenario runner does, and hands it to the
+// page, whose node plays the frames' mixes one after another
+// (shell/valquen-audio.js): every frame sees the audio position of its own
+// moment, and the same frames give the same positions as valquen-sim.
+// Measures the loudest sample mixed, for the page's audio check.
 //
 // On a stepped page, a frame that leaves a song on its way owes its mix
 // until the song is in (the page waits for it between frames), so the same
@@ -31,8 +30,6 @@ class WebAudio : public AudioService {
   void settle();
   bool waiting() const { return songs_->waiting(); }
 
-  // Fills `frames` stereo frames for the audio node.
-  void pull(float* stereo, int frames);
   // The loudest absolute sample mixed since the last call, and resets it.
   float take_peak();
   std::int64_t frames_mixed() const { return mixed_; }
@@ -68,9 +65,7 @@ class WebAudio : public AudioService {
   bool stepped_;
   double owed_ = 0;  // seconds not yet mixed: a stepped page waits for a song
   audio::FrameClock clock_;
-  std::vector<float> queue_;  // mixed, not yet played
-  std::size_t queue_head_ = 0;
-  bool playing_ = false;  // the node plays from the queue; else it waits for a lead
+  std::vector<float> mix_;  // the frame's mix, handed to the page
   float peak_ = 0;
   std::int64_t mixed_ = 0;
 };

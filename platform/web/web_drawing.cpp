@@ -58,6 +58,10 @@ bool WebDrawing::changed() const {
   return !painted_ || overlays_ != last_overlays_ || !same_on_screen(ops(), last_ops_, room_);
 }
 
+bool WebDrawing::text_changed() const {
+  return !painted_ || !same_texts(ops(), last_ops_);
+}
+
 namespace {
 bool overlap(const PixelRect& a, const PixelRect& b) {
   return !a.empty() && !b.empty() && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&

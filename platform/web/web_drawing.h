@@ -33,6 +33,8 @@ class WebDrawing : public RecordingDrawing, public OverlayCanvas {
 
   // Whether this frame looks different from the last painted (same_on_screen).
   bool changed() const;
+  // Whether it reads differently: a text changed (same_texts).
+  bool text_changed() const;
   // Paints the canvas if this frame looks different from the last painted;
   // true if it did.
   bool paint_if_changed();

@@ -5,14 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/web/web_app.h"
 
 namespace {
 std::unique_ptr<vq::WebApp> app;
-std::string text_out;          // the last string handed to the page
-std::vector<float> audio_out;  // the last audio block handed to the page
+std::string text_out;  // the last string handed to the page
 double point_out[2];
 }  // namespace
 
@@ -67,12 +65,6 @@ EMSCRIPTEN_KEEPALIVE void vq_resize(double page_width, double page_height, doubl
   app->resize(page_width, page_height, pixel_ratio);
 }
 
-// Interleaved stereo frames for the audio node; valid until the next call.
-EMSCRIPTEN_KEEPALIVE float* vq_audio_pull(int frames) {
-  audio_out.resize(2 * static_cast<std::size_t>(frames));
-  app->audio().pull(audio_out.data(), frames);
-  return audio_out.data();
-}
 EMSCRIPTEN_KEEPALIVE double vq_audio_peak() {
   return app->audio().take_peak();
 }

@@ -534,7 +534,8 @@ function shortEndingSite(site, soundIndexTool) {
 // The page in use, on its own frame loop: a quick touch (80 ms, as a
 // child's tap) on a list entry opens a track whose time runs, and the
 // 10.03 s song plays to its end and stops, as in valquen-sim, without
-// looping.
+// looping. It plays through the audio worklet, the node of a browser with no
+// script processor (?worklet), which the other checks leave unused.
 async function ownClock(chromium, site, soundIndexTool) {
   console.log('the page on its own clock:');
   const failuresBefore = failures;
@@ -542,7 +543,7 @@ async function ownClock(chromium, site, soundIndexTool) {
   const {server, address} = await startServer(dir);
   const browser = await Browser.launch(chromium);
   try {
-    const page = await openPhone(browser, PHONES[0], address + 'index.html?nosw');
+    const page = await openPhone(browser, PHONES[0], address + 'index.html?nosw&worklet');
     const dump = async () => JSON.parse(await page.evaluate('window.valquen.dump()'));
     const touch = async (kind, ms) => {
       const box = newestBox(await dump(), kind);
@@ -580,8 +581,12 @@ async function ownClock(chromium, site, soundIndexTool) {
       if (seen[i].play === 1 && seen[i].position < seen[i - 1].position) back = seen[i];
     }
     check(back === null, `the track went back (looped) at ${JSON.stringify(back)}`);
+    const level = await page.evaluate('window.valquen.audioLevel()');
+    // About 344 blocks of 128 frames a second for the 10 s it played.
+    check(level.pulls > 1000, `the audio worklet played the song: ${level.pulls} blocks`);
     if (failures === failuresBefore) {
-      console.log(`  an 80 ms touch opened the track; it ended after ${last.ms} ms`);
+      console.log(`  an 80 ms touch opened the track; it ended after ${last.ms} ms, ` +
+                  `${level.pulls} blocks played by the audio worklet`);
     }
   } finally {
     await browser.close();

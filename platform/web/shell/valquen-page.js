@@ -4,8 +4,8 @@
 // page's hook for tests and automation.
 //
 // Each frame mixes exactly 1/60 s, as valquen-sim does, and the audio node
-// plays what the frames mixed. index.html?test runs the app stepped: no
-// frame runs until window.valquen.step(n) asks.
+// plays what the frames mixed (valquen-audio.js). index.html?test runs the
+// app stepped: no frame runs until window.valquen.step(n) asks.
 'use strict';
 
 const ValquenPage = (() => {
@@ -19,7 +19,7 @@ const ValquenPage = (() => {
   const font = {family: 'font0', lineEm: 1.164, ascentEm: 0.928};
   const figures = {firstPaintMs: null, preloadedMs: null, compiledMs: null, startedMs: null};
   let M = null;                // the app's module
-  let audio = null;            // {context, node, pulls}
+  let audio = null;            // {context, queue, port, pulls, started}
   let frameRunning = false;    // a step is running
   let ended = false;
   let touched = false;         // the page has been pressed: it is in use
@@ -409,33 +409,72 @@ const ValquenPage = (() => {
   }
 
   // ---- audio --------------------------------------------------------------------
-  // The frames' mix played by a script processor: 44.1 kHz stereo float.
+  // Each frame hands its mix to the audio node, which plays the mixes one
+  // after another (valquen-audio.js). The node is a script processor, whose
+  // few callbacks a second on this thread cost the browser less than an
+  // audio worklet's script on the audio thread for each 128-frame block; a
+  // browser without one gets the worklet (as ?worklet does, for the test).
+  // Songs need no quick answer to a tap, so the context asks for the
+  // output's larger blocks ('playback'): the audio threads wake less often.
   function createAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return null;
-    const context = new Context({sampleRate: 44100, latencyHint: 'interactive'});
-    const node = context.createScriptProcessor(2048, 0, 2);
-    const state = {context, node, pulls: 0, started: false};
-    node.onaudioprocess = (event) => {
-      const left = event.outputBuffer.getChannelData(0);
-      const right = event.outputBuffer.getChannelData(1);
-      // A frame waiting for a song is inside the app: leave it alone.
-      if (!M || ended) {
-        left.fill(0);
-        right.fill(0);
-        return;
-      }
-      const n = left.length;
-      const at = M._vq_audio_pull(n) >> 2;
-      const mix = M.HEAPF32;
-      for (let i = 0; i < n; ++i) {
-        left[i] = mix[at + 2 * i];
-        right[i] = mix[at + 2 * i + 1];
-      }
-      ++state.pulls;
+    const context = new Context({sampleRate: 44100, latencyHint: 'playback'});
+    const state = {context, queue: SoundQueue.forRate(context.sampleRate), port: null, pulls: 0,
+                   started: false};
+    const useScriptProcessor = () => {
+      const node = context.createScriptProcessor(2048, 0, 2);
+      node.onaudioprocess = (event) => {
+        const left = event.outputBuffer.getChannelData(0);
+        const right = event.outputBuffer.getChannelData(1);
+        if (ended) {
+          left.fill(0);
+          right.fill(0);
+          return;
+        }
+        state.queue.fill(left, right);
+        ++state.pulls;
+      };
+      node.connect(context.destination);
     };
-    node.connect(context.destination);
+    const worklet = !!context.audioWorklet && typeof AudioWorkletNode === 'function';
+    if (context.createScriptProcessor && !(worklet && params.has('worklet'))) {
+      useScriptProcessor();
+      return state;
+    }
+    if (!worklet) return state;  // no node at all: the queue keeps the newest, unplayed
+    // Mixes that come before the worklet is ready wait in the queue.
+    context.audioWorklet.addModule('valquen-audio.js').then(() => {
+      const node = new AudioWorkletNode(context, 'valquen-mix',
+                                        {numberOfInputs: 0, outputChannelCount: [2]});
+      node.port.onmessage = (event) => { state.pulls = event.data; };
+      // What the frames mixed meanwhile goes first.
+      for (const chunk of state.queue.chunks) node.port.postMessage(chunk);
+      state.queue = null;
+      state.port = node.port;
+      node.connect(context.destination);
+    }, (error) => {
+      console.warn('valquen: no audio worklet (' + error + ')');
+      if (context.createScriptProcessor) useScriptProcessor();
+    });
     return state;
+  }
+
+  // A frame's mix from the app (interleaved stereo in its memory), as a chunk
+  // of its left samples then its right, to the node.
+  function playMix(at, frames) {
+    if (!audio || ended) return;
+    const mix = M.HEAPF32, base = at >> 2;
+    const chunk = new Float32Array(2 * frames);
+    for (let i = 0; i < frames; ++i) {
+      chunk[i] = mix[base + 2 * i];
+      chunk[frames + i] = mix[base + 2 * i + 1];
+    }
+    if (audio.port) {
+      audio.port.postMessage(chunk, [chunk.buffer]);
+    } else {
+      audio.queue.push(chunk);
+    }
   }
 
   // Browsers keep audio suspended until a gesture: the first press starts it.
@@ -546,7 +585,9 @@ const ValquenPage = (() => {
   let nextTick = null;
   function schedule(delay) {
     clearTimeout(nextTick);
-    nextTick = setTimeout(loop, delay);
+    // A timer's delay is whole milliseconds, cut down: rounded up instead,
+    // so the tick does not come before its frame is due and find nothing to do.
+    nextTick = setTimeout(loop, Math.ceil(delay));
   }
   function wake() {
     if (!stepped && !ended && M) schedule(0);
@@ -637,7 +678,8 @@ const ValquenPage = (() => {
     // Where the last press or release landed, in room units.
     lastPoint: () => point(M._vq_last_point()),
     // The loudest sample mixed since the last call, frames mixed, and how
-    // many blocks the audio node has played.
+    // many blocks the audio node has played (an audio worklet says so a few
+    // times a second).
     audioLevel: () => ({peak: M._vq_audio_peak(), frames: M._vq_audio_frames(),
                         pulls: audio ? audio.pulls : 0}),
     paints: () => M._vq_paints(),
@@ -664,7 +706,7 @@ const ValquenPage = (() => {
     // both have.
     const loaded = preload().then(() => { figures.preloadedMs = performance.now(); });
     M = await createValquen({
-      valquenPage: {...paint, copyIn, startDownload, platform, openInNewTab, share,
+      valquenPage: {...paint, copyIn, playMix, startDownload, platform, openInNewTab, share,
                     log: (line) => console.log(line), keepScreenAwake, sayGoodbye,
                     preloaded: (path) => files.get(path) || null},
     });
