@@ -930,9 +930,11 @@ TEST(AssetFiles, OnlyRegularFilesOpenAndNothingBlocks) {
   EXPECT_EQ(song.source->read_at(9, bytes, sizeof bytes), 4);
   EXPECT_EQ(std::string(bytes, 4), "more");
   EXPECT_EQ(song.source->read_at(13, bytes, sizeof bytes), 0);
-  if (geteuid() != 0) {  // root reads whatever the mode says
-    std::ofstream(dir / "locked.ogg") << "x";
-    fs::permissions(dir / "locked.ogg", fs::perms::none);
+  // A file its mode keeps from being read, where the mode does: root, or a
+  // process with the capability to override it, reads it all the same.
+  std::ofstream(dir / "locked.ogg") << "x";
+  fs::permissions(dir / "locked.ogg", fs::perms::none);
+  if (!std::ifstream(dir / "locked.ogg").is_open()) {
     EXPECT_EQ(open_file_source((dir / "locked.ogg").string()).problem, "unreadable");
   }
 }
