@@ -1,8 +1,9 @@
 #!/bin/sh
 # The desktop app's CPU use on each screen, as a person leaves it: the
 # cover, the main menu, the Indonesian list untouched, a track playing, the
-# same track paused. Runs the real `valquen` on a virtual X server with
-# Mesa's software renderer, clicks its way there, and reads the process's
+# same track paused. Runs the real `valquen` on a virtual X server whose GL
+# is Mesa's software rasteriser (the window then draws with SDL's software
+# renderer), clicks its way there, and reads the process's
 # CPU time (all threads, /proc/PID/task/*/schedstat, in nanoseconds) over a
 # fixed wall time on each screen. First, on the same server, it measures
 # the floor: bench's sdl_idle_floor, the same window presented once a second.
