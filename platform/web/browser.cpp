@@ -31,8 +31,8 @@ EM_JS(void, js_draw_text, (const char* text, int len, double x, double y, int r,
   Module.valquenPage.drawText(UTF8ToString(text, len), x, y, r, g, b, a, size, max_width, halign,
                               valign);
 });
-EM_JS(void, js_play_mix, (const float* stereo, int frames), {
-  Module.valquenPage.playMix(stereo, frames);
+EM_JS(void, js_play_mix, (const float* channels, int frames), {
+  Module.valquenPage.playMix(channels, frames);
 });
 EM_JS(char*, js_preloaded, (const char* path, int len, int* size), {
   return Module.valquenPage.copyIn(Module.valquenPage.preloaded(UTF8ToString(path, len)), size);
@@ -111,8 +111,8 @@ void draw_text(std::string_view text, double x, double y, Rgb colour, double alp
                max_width, static_cast<int>(halign), static_cast<int>(valign));
 }
 
-void play_mix(const float* stereo, int frames) {
-  js_play_mix(stereo, frames);
+void play_mix(const float* channels, int frames) {
+  js_play_mix(channels, frames);
 }
 
 std::optional<std::string> preloaded(std::string_view path) {

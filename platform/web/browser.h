@@ -30,10 +30,10 @@ void draw_picture(std::string_view path, double left, double top, double width, 
 void draw_text(std::string_view text, double x, double y, Rgb colour, double alpha, double size,
                double max_width, HAlign halign, VAlign valign);
 
-// A frame's mix, `frames` interleaved stereo frames at the mixer's rate, for
-// the page's audio node to play after what it was given before. The page
-// copies it before this returns.
-void play_mix(const float* stereo, int frames);
+// A frame's mix, `frames` stereo frames at the mixer's rate (the left
+// samples, then the right), for the page's audio node to play after what it
+// was given before. The page copies it before this returns.
+void play_mix(const float* channels, int frames);
 
 // A file the page loaded before the app started (sprites, catalogue, index).
 std::optional<std::string> preloaded(std::string_view path);

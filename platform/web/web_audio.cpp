@@ -34,11 +34,19 @@ void WebAudio::settle() {
 void WebAudio::mix_elapsed(double seconds) {
   const int frames = static_cast<int>(clock_.advance(seconds));
   if (frames <= 0) return;
-  mix_.resize(2 * static_cast<std::size_t>(frames));
+  const auto n = static_cast<std::size_t>(frames);
+  mix_.resize(2 * n);
+  channels_.resize(2 * n);
   render_(mix_.data(), frames);
+  // The page's audio node takes each channel whole: parted here, where it
+  // costs a tenth of what it does in the page's script.
+  for (std::size_t i = 0; i < n; ++i) {
+    channels_[i] = mix_[2 * i];
+    channels_[n + i] = mix_[2 * i + 1];
+  }
   for (const float sample : mix_) peak_ = std::max(peak_, std::abs(sample));
   mixed_ += frames;
-  browser::play_mix(mix_.data(), frames);
+  browser::play_mix(channels_.data(), frames);
 }
 
 float WebAudio::take_peak() {

@@ -65,7 +65,8 @@ class WebAudio : public AudioService {
   bool stepped_;
   double owed_ = 0;  // seconds not yet mixed: a stepped page waits for a song
   audio::FrameClock clock_;
-  std::vector<float> mix_;  // the frame's mix, handed to the page
+  std::vector<float> mix_;       // the frame's mix, interleaved
+  std::vector<float> channels_;  // the same, left then right, handed to the page
   float peak_ = 0;
   std::int64_t mixed_ = 0;
 };

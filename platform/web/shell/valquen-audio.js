@@ -5,59 +5,60 @@
 // so playing wakes the page's own thread for nothing.
 'use strict';
 
-// Each chunk is one frame's mix, its left samples then its right. The queue
-// holds a lead before it plays, and again after it ran dry, so a frame that
-// comes a little late is a moment of silence rather than a click in every
-// block; it holds at most maxFrames, dropping the oldest, so a node that
-// stops playing (the page hidden, the audio asleep) plays the newest when
-// it starts again.
+// The frames' mixes in a ring of maxFrames a channel, so that a frame's mix
+// costs a copy and nothing to collect. The queue holds a lead before it
+// plays, and again after it ran dry, so a frame that comes a little late is
+// a moment of silence rather than a click in every block; when full it
+// drops the oldest, so a node that stops playing (the page hidden, the
+// audio asleep) plays the newest when it starts again.
 class SoundQueue {
   constructor(leadFrames, maxFrames) {
     this.leadFrames = leadFrames;
     this.maxFrames = maxFrames;
-    this.chunks = [];
-    this.head = 0;  // frames of the first chunk already played
+    this.left = new Float32Array(maxFrames);
+    this.right = new Float32Array(maxFrames);
+    this.start = 0;  // the oldest frame's place in the ring
     this.queued = 0;
     this.playing = false;
   }
 
-  push(chunk) {
-    this.chunks.push(chunk);
-    this.queued += chunk.length / 2;
-    while (this.queued > this.maxFrames) {
-      const left = this.chunks[0].length / 2 - this.head;
-      const drop = Math.min(left, this.queued - this.maxFrames);
-      this.queued -= drop;
-      this.head += drop;
-      if (drop === left) {
-        this.chunks.shift();
-        this.head = 0;
-      }
+  // A mix: its left samples, then as many right ones.
+  push(channels) {
+    const frames = channels.length / 2;
+    const kept = Math.min(frames, this.maxFrames);  // of a longer one, the newest
+    const over = this.queued + kept - this.maxFrames;
+    if (over > 0) {
+      this.start = (this.start + over) % this.maxFrames;
+      this.queued -= over;
     }
+    let at = (this.start + this.queued) % this.maxFrames;
+    for (let from = frames - kept; from < frames;) {
+      const take = Math.min(frames - from, this.maxFrames - at);
+      this.left.set(channels.subarray(from, from + take), at);
+      this.right.set(channels.subarray(frames + from, frames + from + take), at);
+      from += take;
+      at = (at + take) % this.maxFrames;
+    }
+    this.queued += kept;
   }
 
   // Fills both channels' blocks; the frames it had, the rest silence.
   fill(left, right) {
     const want = left.length;
     if (!this.playing && this.queued >= want + this.leadFrames) this.playing = true;
-    let done = 0;
-    while (this.playing && done < want && this.chunks.length) {
-      const chunk = this.chunks[0], frames = chunk.length / 2;
-      const take = Math.min(want - done, frames - this.head);
-      left.set(chunk.subarray(this.head, this.head + take), done);
-      right.set(chunk.subarray(frames + this.head, frames + this.head + take), done);
+    const have = this.playing ? Math.min(want, this.queued) : 0;
+    for (let done = 0; done < have;) {
+      const take = Math.min(have - done, this.maxFrames - this.start);
+      left.set(this.left.subarray(this.start, this.start + take), done);
+      right.set(this.right.subarray(this.start, this.start + take), done);
       done += take;
-      this.head += take;
-      if (this.head === frames) {
-        this.chunks.shift();
-        this.head = 0;
-      }
+      this.start = (this.start + take) % this.maxFrames;
     }
-    this.queued -= done;
-    left.fill(0, done);
-    right.fill(0, done);
-    if (done < want) this.playing = false;
-    return done;
+    this.queued -= have;
+    left.fill(0, have);
+    right.fill(0, have);
+    if (have < want) this.playing = false;
+    return have;
   }
 }
 
@@ -66,6 +67,8 @@ SoundQueue.kLeadSeconds = 3 / 60;
 SoundQueue.kMaxSeconds = 0.2;
 SoundQueue.forRate = (rate) =>
   new SoundQueue(Math.round(rate * SoundQueue.kLeadSeconds), Math.round(rate * SoundQueue.kMaxSeconds));
+
+if (typeof module === 'object') module.exports = {SoundQueue};  // for its test under Node
 
 if (typeof registerProcessor === 'function') {
   // The page posts each frame's mix to the node's port; the node says how

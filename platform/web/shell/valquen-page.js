@@ -443,13 +443,14 @@ const ValquenPage = (() => {
       return state;
     }
     if (!worklet) return state;  // no node at all: the queue keeps the newest, unplayed
-    // Mixes that come before the worklet is ready wait in the queue.
+    // Until the worklet is ready (or, failing it, the script processor) the
+    // mixes wait in the queue.
     context.audioWorklet.addModule('valquen-audio.js').then(() => {
       const node = new AudioWorkletNode(context, 'valquen-mix',
                                         {numberOfInputs: 0, outputChannelCount: [2]});
       node.port.onmessage = (event) => { state.pulls = event.data; };
-      // What the frames mixed meanwhile goes first.
-      for (const chunk of state.queue.chunks) node.port.postMessage(chunk);
+      // What the frames mixed before (the page's first moments, before a
+      // gesture lets the audio start) is left out.
       state.queue = null;
       state.port = node.port;
       node.connect(context.destination);
@@ -460,20 +461,16 @@ const ValquenPage = (() => {
     return state;
   }
 
-  // A frame's mix from the app (interleaved stereo in its memory), as a chunk
-  // of its left samples then its right, to the node.
+  // A frame's mix from the app (its left samples, then its right, in the
+  // app's memory): into the queue, or copied out to the worklet.
   function playMix(at, frames) {
     if (!audio || ended) return;
-    const mix = M.HEAPF32, base = at >> 2;
-    const chunk = new Float32Array(2 * frames);
-    for (let i = 0; i < frames; ++i) {
-      chunk[i] = mix[base + 2 * i];
-      chunk[frames + i] = mix[base + 2 * i + 1];
-    }
+    const channels = M.HEAPF32.subarray(at >> 2, (at >> 2) + 2 * frames);
     if (audio.port) {
+      const chunk = channels.slice();
       audio.port.postMessage(chunk, [chunk.buffer]);
     } else {
-      audio.queue.push(chunk);
+      audio.queue.push(channels);
     }
   }
 
