@@ -1,6 +1,7 @@
-// Drawing through the desktop window's own renderer (OpenGL under X where
-// there is one), at the size the short display's window has on a tall
-// desktop screen. The software renderer behind valquen-sim --png rounds thin
+// Drawing through the renderer a desktop window has on a graphics chip
+// (OpenGL under X where there is one; the app itself draws with SDL's
+// software renderer where that GL rasterises in software, as here), at the
+// size the short display's window has on a tall desktop screen. The software renderer behind valquen-sim --png rounds thin
 // rectangles up by itself; a GPU rasteriser drops a 0.54-pixel bar unless
 // the drawing gives it a whole pixel. Run on a virtual display; without one
 // the tests skip.

@@ -22,6 +22,7 @@ TEST(SoftwareGl, NamesTheSoftwareRasterisersAndNoGraphicsChip) {
       {"Google SwiftShader", true},
       {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
       {"GDI Generic", true},
+      {"Apple Software Renderer", true},
       {"LLVMPIPE (LLVM 11.0.1, 128 bits)", true},
       // Chips, among them an AMD one whose driver also compiles with LLVM.
       {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},

@@ -23,8 +23,9 @@ bool names_software_rasteriser(std::string_view gl_renderer) {
   std::string lower(gl_renderer);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  constexpr std::array<std::string_view, 6> kSoftware = {
-      "llvmpipe", "softpipe", "software rasterizer", "swiftshader", "gdi generic", "swrast"};
+  constexpr std::array<std::string_view, 7> kSoftware = {
+      "llvmpipe",    "softpipe", "software rasterizer", "apple software renderer", "swiftshader",
+      "gdi generic", "swrast"};
   return std::any_of(kSoftware.begin(), kSoftware.end(),
                      [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }

@@ -13,8 +13,8 @@ struct SDL_Renderer;
 namespace vq {
 
 // Whether `gl_renderer`, GL's GL_RENDERER string, names a software
-// rasteriser (Mesa's llvmpipe, softpipe and swrast, SwiftShader, Windows'
-// GDI fallback).
+// rasteriser (Mesa's llvmpipe, softpipe and swrast, SwiftShader, Apple's
+// software renderer, Windows' GDI fallback).
 bool names_software_rasteriser(std::string_view gl_renderer);
 
 // The GL_RENDERER string of `renderer`'s context when it draws with OpenGL
