@@ -1,10 +1,10 @@
 // Drawing through the renderer a desktop window has on a graphics chip
 // (OpenGL under X where there is one; the app itself draws with SDL's
 // software renderer where that GL rasterises in software, as here), at the
-// size the short display's window has on a tall desktop screen. The software renderer behind valquen-sim --png rounds thin
-// rectangles up by itself; a GPU rasteriser drops a 0.54-pixel bar unless
-// the drawing gives it a whole pixel. Run on a virtual display; without one
-// the tests skip.
+// size the short display's window has on a tall desktop screen. The
+// software renderer behind valquen-sim --png rounds thin rectangles up by
+// itself; a GPU rasteriser drops a 0.54-pixel bar unless the drawing gives
+// it a whole pixel. Run on a virtual display; without one the tests skip.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
