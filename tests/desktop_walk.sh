@@ -8,7 +8,10 @@
 wait_seconds=30
 
 # Starts valquen --device short with its input log (pid) and finds its
-# window (wid). Under ASan, the X and D-Bus libraries SDL loads and unloads
+# window (wid). The window is looked for once the app has logged its view,
+# after its renderer is made: creating a GL renderer replaces the window SDL
+# first made and mapped with another (a new X window), and a tap at the first
+# one's id fails. Under ASan, the X and D-Bus libraries SDL loads and unloads
 # leave leaks nothing of ours can be blamed for; our own objects are
 # leak-checked by sdl_tests and the valquen-sim runs.
 open_window() {
@@ -16,7 +19,8 @@ open_window() {
   VALQUEN_LOG_INPUT=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$valquen" --device short >"$log" 2>&1 &
   pid=$!
-  wid=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Valquen$' | head -n 1)
+  wait_for "input: room to window" 1
+  wid=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Valquen$' | tail -n 1)
   [ -n "$wid" ] || fail "no window appeared"
 }
 
@@ -24,7 +28,6 @@ open_window() {
 start_app() {
   for room in cover room4 rm_mainind; do room_dump "$room"; done
   open_window
-  wait_for "input: room to window" 1
   view=$(grep "input: room to window" "$log" | tail -n 1 |
          sed 's/.*scale \([^ ]*\) offset \([^,]*\),\(.*\)$/\1 \2 \3/')
   # The first frames may still be on their way when the window maps: taps
