@@ -935,6 +935,15 @@ async function cpuShare(browser, seconds) {
   return (cpuSeconds(pid) - start) / ((Date.now() - t0) / 1000);
 }
 
+// The median of three windows: a burst of load elsewhere on the machine
+// spoils one window, not the figure. For the playing figures, ours and the
+// plain page's alike.
+async function cpuShareMedian(browser, seconds) {
+  const shares = [];
+  for (let i = 0; i < 3; ++i) shares.push(await cpuShare(browser, seconds));
+  return shares.sort((a, b) => a - b)[1];
+}
+
 // Resident memory of every process of the browser, in bytes.
 function memoryBytes(rootPid) {
   const parents = new Map();
@@ -994,7 +1003,7 @@ async function plainPage(chromium, site, song) {
     out.playing = await waitFor(() => page.evaluate('!document.getElementById("song").paused'),
                                 WAIT_MS, 'the plain page to play').catch(() => false);
     await sleep(1000);
-    out.playingCpu = await cpuShare(browser, 5);
+    out.playingCpu = await cpuShareMedian(browser, 5);
     out.memory = memoryBytes(browser.pid);
   } finally {
     await browser.close();
@@ -1089,7 +1098,7 @@ async function figures(chromium, address, desktop) {
     await tapKind('object7');  // back to the list
     await tapKind('j3');
     await sleep(1000);
-    out.trackCpu = await cpuShare(browser, 5);
+    out.trackCpu = await cpuShareMedian(browser, 5);
     out.trackMemory = memoryBytes(browser.pid);
     out.trackAudio = await page.evaluate('window.valquen.audioState()');
     out.trackPeak = (await page.evaluate('window.valquen.audioLevel()')).peak;
@@ -1148,7 +1157,8 @@ async function main() {
     }
     console.log(`  CPU on a list: ${(f.listCpu * 100).toFixed(1)} % of a core ` +
                 `(${f.listPaints} paints in 5 s; target < 3 %)`);
-    console.log(`  CPU while a track plays: ${(f.trackCpu * 100).toFixed(1)} % of a core`);
+    console.log(`  CPU while a track plays: ${(f.trackCpu * 100).toFixed(1)} % of a core ` +
+                '(median of three 5 s windows)');
     const plain = await plainPage(chromium, args.site, 'sound_3.ogg');
     const x = (ours, peer) => (peer > 0 ? (ours / peer).toFixed(2) + 'x' : 'n/a');
     console.log('Against a plain page of our own playing the same song in an <audio> element:');
@@ -1157,9 +1167,9 @@ async function main() {
                 '(target <= 3x)');
     console.log(`  CPU still: ${(f.listCpu * 100).toFixed(1)} %, plain page ` +
                 `${(plain.stillCpu * 100).toFixed(1)} %: ${x(f.listCpu, plain.stillCpu)}`);
-    console.log(`  CPU playing: ${(f.trackCpu * 100).toFixed(1)} %, plain page ` +
-                `${(plain.playingCpu * 100).toFixed(1)} %: ${x(f.trackCpu, plain.playingCpu)} ` +
-                '(target <= 1.5x)');
+    console.log(`  CPU playing (median of three 5 s windows): ${(f.trackCpu * 100).toFixed(1)} %, ` +
+                `plain page ${(plain.playingCpu * 100).toFixed(1)} %: ` +
+                `${x(f.trackCpu, plain.playingCpu)} (target <= 1.5x)`);
     console.log(`  memory playing (all the browser's processes): ${mb(f.trackMemory)}, plain page ` +
                 `${mb(plain.memory)}: ${x(f.trackMemory, plain.memory)}`);
     check(plain.playing, 'the plain page plays its song');
