@@ -231,9 +231,10 @@ TEST(DecoderThread, PauseAndResumeKeepTheSamplesComing) {
 TEST(DecoderThread, SleepsUntilTheDeviceDrawsTheSamplesDown) {
   Fixture f(song(3.0));
   f.mixer->start(0, 0, false);
-  // Filled ahead once the wakes stop (the start's own wake fills it).
+  // Filled ahead once the start's own wake has come and the wakes stop (on a
+  // busy machine the thread may not have run at all in the first 100 ms).
   std::int64_t wakes = -1;
-  for (int tries = 0; tries < 100 && wakes != f.mixer->decoder_wakes(); ++tries) {
+  for (int tries = 0; tries < 100 && (wakes < 1 || wakes != f.mixer->decoder_wakes()); ++tries) {
     wakes = f.mixer->decoder_wakes();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
