@@ -13,6 +13,9 @@ TSAN_BUILD ?= build-tsan
 # that warns where ours do not.
 WERROR ?= ON
 FUZZ_SECONDS ?= 30
+# The fuzzers start from this seed, so that `make test` tries the same inputs
+# in every run; FUZZ_SEED=0 lets libFuzzer pick one from the clock.
+FUZZ_SEED ?= 1
 DEVICE ?= tall
 
 # The web page: Emscripten (whose JavaScript tools need acorn), the Vorbis
@@ -130,7 +133,7 @@ test-fuzz: build-fuzz
 	@for f in script sound sound_stb; do \
 	  log=$(FUZZ_BUILD)/fuzz-$$f.log; echo "fuzzing $$f for $(FUZZ_SECONDS) s (output in $$log)"; \
 	  rm -rf $(FUZZ_BUILD)/corpus-$$f && cp -r tests/fuzz/corpus/$${f%_stb} $(FUZZ_BUILD)/corpus-$$f && \
-	  $(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	  $(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -rss_limit_mb=2048 \
 	    -artifact_prefix=$(FUZZ_BUILD)/$$f- $(FUZZ_BUILD)/corpus-$$f > $$log 2>&1 || \
 	  { tail -n 60 $$log; echo "fuzzing $$f failed; its whole output is in $$log" >&2; exit 1; }; \
 	done
