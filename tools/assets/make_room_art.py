@@ -62,10 +62,11 @@ def hills(top, colours):
     return "".join(out)
 
 
+# The cover's sun is the figure beside the title card: the sky has none of
+# its own, so that two suns never overlap.
 def background_cover():
     defs = linear_gradient("sky", 0, 0, 0, BG_H, [(0, "#7CCBFF"), (55, "#DDF3FF"), (100, "#F3FBFF")])
     body = [rect(0, 0, ROOM_W, BG_H, "url(#sky)", 0, None),
-            circle(420, y(40), 34, "#FFE27A", None, opacity=0.9),
             clouds([(80, y(20), 1.0), (300, y(-40), 0.8), (400, y(360), 0.7), (60, y(480), 0.6)]),
             hills(y(660), ["#B7EBA5", "#94DC82", "#7ACF6B"])]
     for sx, sy in ((40, 350), (440, 300), (120, 520), (370, 520)):
